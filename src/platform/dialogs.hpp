@@ -1,0 +1,52 @@
+#pragma once
+// Message boxes, questions and choosers, as the rules need them. The Qt implementation lives in
+// platform/linux; tests script a fake.
+
+#include <optional>
+#include <string>
+
+namespace vt {
+
+enum class MessageIcon { Information, Warning, Error, Question };
+
+enum class Answer { Ok, Yes, No, Cancel };
+
+// Which buttons a question offers.
+enum class Choice { OkCancel, YesNo, YesNoCancel };
+
+struct PasswordEntry {
+    std::string password;
+    bool unlockForSession = false;
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // Shows a modal message box with one OK button.
+    virtual void message(const std::string& title, const std::string& text, MessageIcon icon) = 0;
+
+    // Asks a modal question; returns the button pressed (`defaultAnswer` is the one Enter picks).
+    virtual Answer ask(const std::string& title, const std::string& text, Choice choice,
+                       Answer defaultAnswer) = 0;
+
+    // Lets the user pick a folder, starting in `startFolder`; nullopt when cancelled.
+    virtual std::optional<std::string> chooseFolder(const std::string& title,
+                                                    const std::string& startFolder) = 0;
+
+    // Lets the user pick an existing file; `filter` is like "Wave files (*.wav)".
+    virtual std::optional<std::string> chooseOpenFile(const std::string& title,
+                                                      const std::string& startFolder,
+                                                      const std::string& filter) = 0;
+
+    // Lets the user name a file to write.
+    virtual std::optional<std::string> chooseSaveFile(const std::string& title,
+                                                      const std::string& startFolder,
+                                                      const std::string& filter) = 0;
+
+    // Asks for a password with a check box labelled `checkboxLabel`; nullopt when cancelled.
+    virtual std::optional<PasswordEntry> askPassword(const std::string& prompt,
+                                                     const std::string& checkboxLabel) = 0;
+};
+
+} // namespace vt
