@@ -1,0 +1,90 @@
+#include "store/schedule_record.hpp"
+
+namespace vt {
+
+const TableLayout<ScheduleRecord>& RecordLayout<ScheduleRecord>::get() {
+    using R = ScheduleRecord;
+    using enum FieldType;
+    static const TableLayout<R> layout{
+        .table = "SCHEDULE",
+        .size = 1173,
+        .fields =
+            {
+                {"ID", Int32, 0, 4, &R::ID},
+                {"", Spaces, 4, 40, {}},
+                {"TaskType", Text, 44, 20, &R::TaskType},
+                {"Category", Text, 64, 20, &R::Category},
+                {"Description", Text, 84, 40, &R::Description},
+                {"Command", Text, 124, 255, &R::Command},
+                {"Path", Text, 379, 255, &R::Path},
+                {"ScheduleType", Text, 634, 15, &R::ScheduleType},
+                {"Sunday", Byte, 649, 1, &R::Sunday},
+                {"Monday", Byte, 650, 1, &R::Monday},
+                {"Tuesday", Byte, 651, 1, &R::Tuesday},
+                {"Wednesday", Byte, 652, 1, &R::Wednesday},
+                {"Thursday", Byte, 653, 1, &R::Thursday},
+                {"Friday", Byte, 654, 1, &R::Friday},
+                {"Saturday", Byte, 655, 1, &R::Saturday},
+                {"MonthRepeat", Text, 656, 18, &R::MonthRepeat},
+                {"Offset", Int32, 674, 4, &R::Offset},
+                {"Every", Int32, 678, 4, &R::Every},
+                {"Every1st", Byte, 682, 1, &R::Every1st},
+                {"Every2nd", Byte, 683, 1, &R::Every2nd},
+                {"Every3rd", Byte, 684, 1, &R::Every3rd},
+                {"Every4th", Byte, 685, 1, &R::Every4th},
+                {"EveryLast", Byte, 686, 1, &R::EveryLast},
+                {"LastDayofMonth", Byte, 687, 1, &R::LastDayofMonth},
+                {"EveryType", Text, 688, 20, &R::EveryType},
+                {"Date", Date, 708, 4, &R::Date},
+                {"Time", Time, 712, 4, &R::Time},
+                {"LastRunDate", Date, 716, 4, &R::LastRunDate},
+                {"LastRunTime", Time, 720, 4, &R::LastRunTime},
+                {"SkipNextTime", Byte, 724, 1, &R::SkipNextTime},
+                {"Alarm", Byte, 725, 1, &R::Alarm},
+                {"AlarmFile", ZText, 726, 255, &R::AlarmFile},
+                {"AdvanceWarnDate", Date, 981, 4, &R::AdvanceWarnDate},
+                {"AdvanceWarnTime", Time, 985, 4, &R::AdvanceWarnTime},
+                {"AdvanceWarned", Byte, 989, 1, &R::AdvanceWarned},
+                {"", Zeros, 990, 9, {}},
+                {"Warn", Byte, 999, 1, &R::Warn},
+                {"SkipIfMissed", Byte, 1000, 1, &R::SkipIfMissed},
+                {"SkipIfScriptActive", Byte, 1001, 1, &R::SkipIfScriptActive},
+                {"NoHistory", Byte, 1002, 1, &R::NoHistory},
+                {"UserSkip", Byte, 1003, 1, &R::UserSkip},
+                {"Disabled", Byte, 1004, 1, &R::Disabled},
+                {"Completed", Byte, 1005, 1, &R::Completed},
+                {"Skipped", Byte, 1006, 1, &R::Skipped},
+                {"ExpiryDate", Date, 1007, 4, &R::ExpiryDate},
+                {"ExpiryTime", Time, 1011, 4, &R::ExpiryTime},
+                {"ShiftType", Text, 1015, 20, &R::ShiftType},
+                {"ExceptWeekends", Byte, 1035, 1, &R::ExceptWeekends},
+                {"ExceptWeekdays", Byte, 1036, 1, &R::ExceptWeekdays},
+                {"ExceptHolidays", Byte, 1037, 1, &R::ExceptHolidays},
+                {"ExceptTime", Byte, 1038, 1, &R::ExceptTime},
+                {"ExceptTimeBegin", Time, 1039, 4, &R::ExceptTimeBegin},
+                {"ExceptTimeEnd", Time, 1043, 4, &R::ExceptTimeEnd},
+                {"ExceptDays", Text, 1047, 20, &R::ExceptDays},
+                {"ShiftedID", Int32, 1067, 4, &R::ShiftedID},
+                {"ChangedBy", Text, 1071, 30, &R::ChangedBy},
+                {"ChangedDate", Date, 1101, 4, &R::ChangedDate},
+                {"ChangedTime", Time, 1105, 4, &R::ChangedTime},
+                {"FirstID", Int32, 1109, 4, &R::FirstID},
+                {"Email", Text, 1113, 60, &R::Email},
+            },
+        .memos = {{"Message", 4096, &R::Message}},
+        .keys =
+            {
+                {"KEYID", {"ID"}, true},
+                {"KEYDATE", {"Date", "Time"}},
+                {"KEYDATEENABLED", {"Disabled", "Date", "Time"}},
+                {"KEYADVANCED", {"AdvanceWarned", "AdvanceWarnDate", "AdvanceWarnTime"}},
+                {"KEYCATEGORY", {"Category"}},
+                {"KEYCATEGORYDATE", {"Category", "Date", "Time"}},
+                {"KEYTASKNAME", {"TaskType", "Description"}},
+            },
+        .autoId = "ID",
+    };
+    return layout;
+}
+
+} // namespace vt
