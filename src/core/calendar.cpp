@@ -14,21 +14,23 @@ using std::chrono::year_month_day;
 // Day number 4 is 1 January 1801.
 constexpr int kFirstJanuary1801 = 4;
 
-int daysSinceEpoch(int y, int m, int d) {
-    return static_cast<int>(
-        sys_days{year_month_day{year{y}, month{static_cast<unsigned>(m)},
-                                day{static_cast<unsigned>(d)}}}
-            .time_since_epoch()
-            .count());
+constexpr int daysSinceEpoch(int y, int m, int d) {
+    return static_cast<int>(sys_days{
+        year_month_day{year{y}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(d)}}}
+                                .time_since_epoch()
+                                .count());
 }
 
-const int kEpochOffset = kFirstJanuary1801 - daysSinceEpoch(1801, 1, 1);
+// A constant, so that a static initialiser elsewhere that builds a date never sees it unset.
+constexpr int kEpochOffset = kFirstJanuary1801 - daysSinceEpoch(1801, 1, 1);
 
 year_month_day civil(DayNumber date) {
     return year_month_day{sys_days{std::chrono::days{date - kEpochOffset}}};
 }
 
-int floorDiv(int a, int b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int floorDiv(int a, int b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 } // namespace
 
@@ -40,17 +42,25 @@ DayNumber MakeDate(int m, int d, int y) {
     return daysSinceEpoch(y, m, 1) + kEpochOffset + (d - 1);
 }
 
-int DAY(DayNumber date) { return static_cast<int>(static_cast<unsigned>(civil(date).day())); }
+int DAY(DayNumber date) {
+    return static_cast<int>(static_cast<unsigned>(civil(date).day()));
+}
 
 int MONTH(DayNumber date) {
     return static_cast<int>(static_cast<unsigned>(civil(date).month()));
 }
 
-int YEAR(DayNumber date) { return static_cast<int>(civil(date).year()); }
+int YEAR(DayNumber date) {
+    return static_cast<int>(civil(date).year());
+}
 
-int Weekday(DayNumber date) { return ((date % 7) + 7) % 7; }
+int Weekday(DayNumber date) {
+    return ((date % 7) + 7) % 7;
+}
 
-int DaysInMonth(int m, int y) { return MakeDate(m + 1, 1, y) - MakeDate(m, 1, y); }
+int DaysInMonth(int m, int y) {
+    return MakeDate(m + 1, 1, y) - MakeDate(m, 1, y);
+}
 
 Moment FIXDATE(DayNumber date, TimeOfDay time) {
     if (time > kEndOfDay) {

@@ -3,7 +3,9 @@
 // own forms for the "Windows Default" choices.
 
 #include "core/day_number.hpp"
+#include "core/locale_pattern.hpp"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,5 +31,18 @@ std::string FMTDATE(DayNumber date, const DateStyle& style);
 
 // The date as eight digits: year, month, day ("19591031").
 std::string FMTYYYYMMDD(DayNumber date);
+
+// How one date form writes a date: its pattern and the case of its month names.
+struct DateForm {
+    std::string pattern;
+    NameCase names = NameCase::AsWritten;
+};
+
+// The form of a DateFormat code ("d1" ... "d18", "n4b"; any case, a leading "@" allowed);
+// nullopt for an unknown code.
+std::optional<DateForm> DateFormFor(std::string_view code, const LocaleForms& locale);
+
+// The year, month, day and weekday of `date`, ready for a pattern.
+PatternFields DateFields(DayNumber date);
 
 } // namespace vt

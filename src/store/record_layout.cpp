@@ -5,23 +5,6 @@
 
 namespace vt {
 
-std::string_view clipTrailingBlanks(std::string_view text) {
-    const auto end = text.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
-}
-
-std::string_view cutToWidth(std::string_view text, std::size_t maxBytes) {
-    if (text.size() <= maxBytes) {
-        return text;
-    }
-    std::size_t cut = maxBytes;
-    // Step back over continuation bytes (10xxxxxx) so the cut falls before a lead byte.
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
-        --cut;
-    }
-    return text.substr(0, cut);
-}
-
 namespace detail {
 
 void putInt32(std::span<std::uint8_t> out, int offset, std::int32_t value) {

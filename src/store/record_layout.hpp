@@ -3,6 +3,8 @@
 // keys. The same description drives the exact byte layout (encodeRecord/decodeRecord, used by
 // exchange files) and the SQLite table that stores the records (RecordStore).
 
+#include "core/fixed_text.hpp"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -73,12 +75,6 @@ template <class Record> struct RecordLayout;
 template <class Record> const TableLayout<Record>& layoutOf() {
     return RecordLayout<Record>::get();
 }
-
-// Clips trailing blanks (spaces) from a fixed-width text value.
-std::string_view clipTrailingBlanks(std::string_view text);
-
-// The longest prefix of `text` of at most `maxBytes` bytes that does not split a UTF-8 character.
-std::string_view cutToWidth(std::string_view text, std::size_t maxBytes);
 
 namespace detail {
 void putInt32(std::span<std::uint8_t> out, int offset, std::int32_t value);

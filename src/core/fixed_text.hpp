@@ -1,0 +1,16 @@
+#pragma once
+// Fixed-width text fields: cut to a byte width without splitting a UTF-8 character, and compared
+// after trailing blanks are clipped.
+
+#include <cstddef>
+#include <string_view>
+
+namespace vt {
+
+// Clips trailing blanks (spaces) from a fixed-width text value; returns the clipped view.
+std::string_view clipTrailingBlanks(std::string_view text);
+
+// The longest prefix of `text` of at most `maxBytes` bytes that does not split a UTF-8 character.
+std::string_view cutToWidth(std::string_view text, std::size_t maxBytes);
+
+} // namespace vt
