@@ -262,12 +262,12 @@ public:
         return std::nullopt;
     }
 
-    // A literal: a blank in it stands for any run of blanks (or none); other characters match
-    // in any case.
+    // A literal: blanks in the text around its characters are passed over; other characters
+    // match in any case.
     bool literal(std::string_view text) {
         for (const char c : text) {
+            skipBlanks();
             if (isBlank(c)) {
-                skipBlanks();
                 continue;
             }
             if (m_pos >= m_text.size() || lowerAscii(m_text[m_pos]) != lowerAscii(c)) {
