@@ -2,9 +2,9 @@
 // An in-memory configuration store; it can be told to refuse writes, as a full disk would.
 
 #include "store/config_store.hpp"
+#include "store/store_error.hpp"
 
 #include <map>
-#include <stdexcept>
 #include <string>
 
 namespace vt::test {
@@ -21,7 +21,7 @@ public:
 
     void write(const std::string& name, const std::string& value) override {
         if (failWrites) {
-            throw std::runtime_error("disk full");
+            throw StoreError(13, "database or disk is full", "VT97.TPS");
         }
         values[name] = value;
     }
