@@ -1,8 +1,8 @@
 #include "store/settings.hpp"
 
+#include "core/fixed_text.hpp"
 #include "platform/user_account.hpp"
 #include "store/config_access.hpp"
-#include "store/record_layout.hpp"
 #include "store/settings_table.hpp"
 
 #include <algorithm>
