@@ -12,7 +12,7 @@ namespace {
 
 enum class PictureKind { Text, Number, Date, Time, Unknown };
 
-struct PictureSpec {
+struct PictureParts {
     PictureKind kind = PictureKind::Unknown;
     std::optional<std::size_t> width; // @s: bytes of text
     int form = 0;                     // @d, @t: the form number
@@ -70,7 +70,7 @@ bool takeBlankSuffix(std::string_view& rest) {
     return false;
 }
 
-PictureSpec parseSpec(std::string_view picture) {
+PictureParts readPicture(std::string_view picture) {
     std::string lower(trimmed(picture));
     for (auto& c : lower) {
         c = lowerAscii(c);
@@ -84,53 +84,53 @@ PictureSpec parseSpec(std::string_view picture) {
     }
     const char kind = rest.front();
     rest.remove_prefix(1);
-    PictureSpec spec;
+    PictureParts parts;
     switch (kind) {
     case 's': {
         if (rest.empty()) {
-            spec.kind = PictureKind::Text;
-            return spec;
+            parts.kind = PictureKind::Text;
+            return parts;
         }
         const auto width = leadingNumber(rest);
         if (width && rest.empty()) {
-            spec.kind = PictureKind::Text;
-            spec.width = static_cast<std::size_t>(*width);
+            parts.kind = PictureKind::Text;
+            parts.width = static_cast<std::size_t>(*width);
         }
-        return spec;
+        return parts;
     }
     case 'n': {
-        spec.blankZero = takeBlankSuffix(rest);
+        parts.blankZero = takeBlankSuffix(rest);
         if (!rest.empty() && rest.front() == '-') {
             rest.remove_prefix(1);
         }
         if (!leadingNumber(rest)) {
-            return spec;
+            return parts;
         }
         // Decimal places ("@n30.9") do not change how a whole number is written.
         if (!rest.empty() && rest.front() == '.') {
             rest.remove_prefix(1);
             if (!leadingNumber(rest)) {
-                return spec;
+                return parts;
             }
         }
         if (rest.empty()) {
-            spec.kind = PictureKind::Number;
+            parts.kind = PictureKind::Number;
         }
-        return spec;
+        return parts;
     }
     case 'd':
     case 't': {
-        spec.blankZero = takeBlankSuffix(rest);
+        parts.blankZero = takeBlankSuffix(rest);
         const auto form = leadingNumber(rest);
         const int forms = kind == 'd' ? kDateForms : kTimeForms;
         if (form && rest.empty() && *form >= 1 && *form <= forms) {
-            spec.kind = kind == 'd' ? PictureKind::Date : PictureKind::Time;
-            spec.form = *form;
+            parts.kind = kind == 'd' ? PictureKind::Date : PictureKind::Time;
+            parts.form = *form;
         }
-        return spec;
+        return parts;
     }
     default:
-        return spec;
+        return parts;
     }
 }
 
@@ -195,22 +195,22 @@ std::optional<std::int32_t> parseTime(std::string_view text, const std::string& 
 } // namespace
 
 std::string FormatPicture(std::int32_t value, std::string_view picture, const LocaleForms& locale) {
-    const PictureSpec spec = parseSpec(picture);
-    switch (spec.kind) {
+    const PictureParts parts = readPicture(picture);
+    switch (parts.kind) {
     case PictureKind::Date:
     case PictureKind::Time: {
         // 0 is "no date" or "no time": it has no text of its own (00:00 is the time 1).
         if (value == 0) {
             return {};
         }
-        if (spec.kind == PictureKind::Date) {
-            const DateForm form = dateForm(spec.form, locale);
+        if (parts.kind == PictureKind::Date) {
+            const DateForm form = dateForm(parts.form, locale);
             return FormatPattern(form.pattern, DateFields(value), form.names);
         }
-        return FormatPattern(timePattern(spec.form, locale), timeFields(value));
+        return FormatPattern(timePattern(parts.form, locale), timeFields(value));
     }
     case PictureKind::Number:
-        if (value == 0 && spec.blankZero) {
+        if (value == 0 && parts.blankZero) {
             return {};
         }
         // All digits and the sign are kept even past the picture's width, so that an export
@@ -225,9 +225,9 @@ std::string FormatPicture(std::int32_t value, std::string_view picture, const Lo
 }
 
 std::string FormatPicture(std::string_view text, std::string_view picture) {
-    const PictureSpec spec = parseSpec(picture);
-    if (spec.kind == PictureKind::Text && spec.width) {
-        return std::string(cutToWidth(text, *spec.width));
+    const PictureParts parts = readPicture(picture);
+    if (parts.kind == PictureKind::Text && parts.width) {
+        return std::string(cutToWidth(text, *parts.width));
     }
     return std::string(text);
 }
@@ -238,12 +238,12 @@ std::optional<std::int32_t> ParsePicture(std::string_view text, std::string_view
     if (value.empty()) {
         return 0;
     }
-    const PictureSpec spec = parseSpec(picture);
-    switch (spec.kind) {
+    const PictureParts parts = readPicture(picture);
+    switch (parts.kind) {
     case PictureKind::Date:
-        return parseDate(value, dateForm(spec.form, locale));
+        return parseDate(value, dateForm(parts.form, locale));
     case PictureKind::Time:
-        return parseTime(value, timePattern(spec.form, locale));
+        return parseTime(value, timePattern(parts.form, locale));
     case PictureKind::Number:
     case PictureKind::Text:
     case PictureKind::Unknown:
