@@ -1,5 +1,5 @@
 // Checks every record layout for consistency, round-trips a fully filled record of each, and
-// spot-checks the documented offsets of the organiser, script and hand-over records.
+// spot-checks the fixed offsets of the organiser, script and hand-over records.
 
 #include "store/data_files.hpp"
 #include "store/event_log_record.hpp"
@@ -167,7 +167,7 @@ TYPED_TEST(EveryLayout, AFullRecordRoundTrips) {
     }
 }
 
-// ---- documented offsets -------------------------------------------------------------------
+// ---- fixed offsets of the exchange layouts -------------------------------------------------
 
 std::int32_t int32At(const std::vector<std::uint8_t>& bytes, int offset) {
     std::uint32_t value = 0;
@@ -183,7 +183,7 @@ std::string textAt(const std::vector<std::uint8_t>& bytes, int offset, int width
     return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
-TEST(DocumentedOffsets, Contact) {
+TEST(ExchangeOffsets, Contact) {
     ContactRecord contact;
     contact.ClientID = 77;
     contact.LastName = "Lovelace";
@@ -208,7 +208,7 @@ TEST(DocumentedOffsets, Contact) {
     EXPECT_EQ(textAt(bytes, 544, 8), "Business");
 }
 
-TEST(DocumentedOffsets, Todo) {
+TEST(ExchangeOffsets, Todo) {
     TodoRecord todo;
     todo.Done = 1;
     todo.Priority = 200;
@@ -234,7 +234,7 @@ TEST(DocumentedOffsets, Todo) {
     EXPECT_EQ(int32At(bytes, 148), 12);
 }
 
-TEST(DocumentedOffsets, Messages) {
+TEST(ExchangeOffsets, Messages) {
     MessageRecord message;
     message.EmailID = 9;
     message.MessageType = "Mass Mailing";
@@ -258,7 +258,7 @@ TEST(DocumentedOffsets, Messages) {
     EXPECT_EQ(int32At(bytes, 1570), 72002);
 }
 
-TEST(DocumentedOffsets, MessageLink) {
+TEST(ExchangeOffsets, MessageLink) {
     MessageLinkRecord link;
     link.ID = 3;
     link.Description = "Call Ada";
@@ -273,7 +273,7 @@ TEST(DocumentedOffsets, MessageLink) {
     EXPECT_EQ(textAt(bytes, 4180, 255), "BEEP");
 }
 
-TEST(DocumentedOffsets, Scripting) {
+TEST(ExchangeOffsets, Scripting) {
     ScriptingRecord item;
     item.ID = 41;
     item.Sequence = 2;
@@ -309,7 +309,7 @@ TEST(DocumentedOffsets, Scripting) {
     EXPECT_EQ(textAt(bytes, 2273, 255), "cmd");
 }
 
-TEST(DocumentedOffsets, TemplateItemCopiesToAScriptItemAsOneBlock) {
+TEST(ExchangeOffsets, TemplateItemCopiesToAScriptItemAsOneBlock) {
     auto detail = filledRecord<ScriptTemplateDetailRecord>();
     const ScriptingRecord item = decodeRecord<ScriptingRecord>(encodeRecord(detail));
     EXPECT_EQ(item.ID, detail.WIZ_ID);
@@ -317,7 +317,7 @@ TEST(DocumentedOffsets, TemplateItemCopiesToAScriptItemAsOneBlock) {
     EXPECT_EQ(item.DDECommand, detail.DDECommand);
 }
 
-TEST(DocumentedOffsets, Holidays) {
+TEST(ExchangeOffsets, Holidays) {
     HolidayRecord holiday;
     holiday.HolidayDate = 72004;
     holiday.Holiday = "Christmas Day";
@@ -329,7 +329,7 @@ TEST(DocumentedOffsets, Holidays) {
     EXPECT_EQ(textAt(bytes, 34, 20), "Annual");
 }
 
-TEST(DocumentedOffsets, UserScheduleStateKeepsItsTwoZeroValues) {
+TEST(ExchangeOffsets, UserScheduleStateKeepsItsTwoZeroValues) {
     VtusdRecord state;
     state.User = "ada";
     state.ID = 41;
