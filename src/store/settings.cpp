@@ -21,41 +21,41 @@ std::string cutText(std::string_view text, std::size_t width) {
     return std::string(width == 0 ? text : cutToWidth(text, width));
 }
 
-void loadOne(const SettingSpec& spec, const std::string& text, Settings& settings) {
+void loadOne(const SettingRow& row, const std::string& text, Settings& settings) {
     const auto number = leadingNumber(text);
     std::visit(
         [&](auto member) {
             auto& field = settings.*member;
             using Field = std::remove_reference_t<decltype(field)>;
             if constexpr (std::is_same_v<Field, bool>) {
-                field = spec.type == SettingType::InvertedFlag ? (1 - std::int64_t{number}) != 0
-                                                               : number != 0;
+                field = row.type == SettingType::InvertedFlag ? (1 - std::int64_t{number}) != 0
+                                                              : number != 0;
             } else if constexpr (std::is_same_v<Field, std::uint8_t>) {
                 field = static_cast<std::uint8_t>(std::clamp<std::int32_t>(number, 0, 255));
             } else if constexpr (std::is_same_v<Field, std::int32_t>) {
                 field = number;
             } else {
-                field = cutText(text, spec.width);
+                field = cutText(text, row.width);
             }
         },
-        spec.member);
+        row.member);
 }
 
-std::string saveText(const SettingSpec& spec, const Settings& settings) {
+std::string saveText(const SettingRow& row, const Settings& settings) {
     return std::visit(
         [&](auto member) -> std::string {
             const auto& field = settings.*member;
             using Field = std::remove_cvref_t<decltype(field)>;
             if constexpr (std::is_same_v<Field, bool>) {
-                const bool stored = spec.type == SettingType::InvertedFlag ? !field : field;
+                const bool stored = row.type == SettingType::InvertedFlag ? !field : field;
                 return stored ? "1" : "0";
             } else if constexpr (std::is_same_v<Field, std::string>) {
-                return cutText(field, spec.width);
+                return cutText(field, row.width);
             } else {
                 return std::to_string(field);
             }
         },
-        spec.member);
+        row.member);
 }
 
 // Fills empty mail settings from the desktop's, in this order: SenderName is taken only while
@@ -89,10 +89,10 @@ DateStyle Settings::dateStyle(const LocaleForms& locale) const {
 Settings LoadSettings(ConfigAccess& config, const UserAccount& account, SchedulerStart start) {
     config.reload();
     Settings settings;
-    for (const auto& spec : kSettingsTable) {
+    for (const auto& row : kSettingsTable) {
         const auto text =
-            config.GETCONFIG(std::string(spec.key), std::string(spec.fallback), spec.store);
-        loadOne(spec, text, settings);
+            config.GETCONFIG(std::string(row.key), std::string(row.fallback), row.store);
+        loadOne(row, text, settings);
     }
 
     if (settings.ScriptingDelay < kMinScriptingDelay) {
@@ -115,14 +115,14 @@ Settings LoadSettings(ConfigAccess& config, const UserAccount& account, Schedule
 }
 
 void SaveSettings(const Settings& settings, ConfigAccess& config) {
-    for (const auto& spec : kSettingsTable) {
-        if (spec.save == SettingSave::ReadOnly) {
+    for (const auto& row : kSettingsTable) {
+        if (row.save == SettingSave::ReadOnly) {
             continue;
         }
-        const auto text = saveText(spec, settings);
-        config.PUTCONFIG(std::string(spec.key), text, spec.store);
-        if (!spec.alsoSavedAs.empty()) {
-            config.PUTCONFIG(std::string(spec.alsoSavedAs), text, spec.store);
+        const auto text = saveText(row, settings);
+        config.PUTCONFIG(std::string(row.key), text, row.store);
+        if (!row.alsoSavedAs.empty()) {
+            config.PUTCONFIG(std::string(row.alsoSavedAs), text, row.store);
         }
     }
 }

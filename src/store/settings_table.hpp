@@ -29,7 +29,7 @@ enum class SettingSave { Saved, ReadOnly };
 using SettingMember = std::variant<bool Settings::*, std::int32_t Settings::*,
                                    std::uint8_t Settings::*, std::string Settings::*>;
 
-struct SettingSpec {
+struct SettingRow {
     std::string_view key;
     ConfigSource store;
     SettingType type;
@@ -57,81 +57,81 @@ inline constexpr std::array kSettingsTable = [] {
     using settings_detail::Cfg;
     using S = Settings;
     return std::array{
-        SettingSpec{"StartUpActive", Ini, InvertedFlag, "0", 0, &S::StartUpActive},
-        SettingSpec{"StartUpSchedule", Ini, InvertedFlag, "0", 0, &S::StartUpSchedule},
-        SettingSpec{"FullSchedule", Ini, Flag, "0", 0, &S::FullSchedule},
-        SettingSpec{"ActiveOnly", Ini, Flag, "0", 0, &S::ActiveOnly},
-        SettingSpec{"StartUpToDo", Ini, Flag, "0", 0, &S::StartUpToDo},
-        SettingSpec{"StartUpContacts", Ini, Flag, "0", 0, &S::StartUpContacts},
-        SettingSpec{"StartUpClipboardSaver", Ini, Flag, "0", 0, &S::StartUpClipboardSaver},
-        SettingSpec{"StartUpMinimized", Ini, Flag, "0", 0, &S::StartUpMinimized},
-        SettingSpec{"NoSplash", Cfg, Flag, "0", 0, &S::NoSplash},
-        SettingSpec{"HideToolbar", Ini, Flag, "0", 0, &S::HideToolbar},
-        SettingSpec{"NoTray", Ini, Flag, "0", 0, &S::NoTray},
-        SettingSpec{"MinimizeOnCloseRequest", Ini, Flag, "0", 0, &S::MinimizeOnCloseRequest},
-        SettingSpec{"MaximizeOnRun", Ini, Flag, "0", 0, &S::MaximizeOnRun},
-        SettingSpec{"AltFmt", Cfg, Flag, "0", 0, &S::AltFmt},
-        SettingSpec{"RIFO", Ini, Flag, "0", 0, &S::RIFO},
-        SettingSpec{"DateFormat", Cfg, Text, "d3", 6, &S::DateFormat},
-        SettingSpec{"SkipIfDaysPassed", Ini, Integer, "0", 0, &S::SkipIfDaysPassed},
-        SettingSpec{"HistoryExpires", Ini, Integer, "0", 0, &S::HistoryExpires},
-        SettingSpec{"RemoveUncompleted", Ini, Flag, "0", 0, &S::RemoveUncompleted},
-        SettingSpec{"LogEvents", Ini, Flag, "", 0, &S::LogEvents},
+        SettingRow{"StartUpActive", Ini, InvertedFlag, "0", 0, &S::StartUpActive},
+        SettingRow{"StartUpSchedule", Ini, InvertedFlag, "0", 0, &S::StartUpSchedule},
+        SettingRow{"FullSchedule", Ini, Flag, "0", 0, &S::FullSchedule},
+        SettingRow{"ActiveOnly", Ini, Flag, "0", 0, &S::ActiveOnly},
+        SettingRow{"StartUpToDo", Ini, Flag, "0", 0, &S::StartUpToDo},
+        SettingRow{"StartUpContacts", Ini, Flag, "0", 0, &S::StartUpContacts},
+        SettingRow{"StartUpClipboardSaver", Ini, Flag, "0", 0, &S::StartUpClipboardSaver},
+        SettingRow{"StartUpMinimized", Ini, Flag, "0", 0, &S::StartUpMinimized},
+        SettingRow{"NoSplash", Cfg, Flag, "0", 0, &S::NoSplash},
+        SettingRow{"HideToolbar", Ini, Flag, "0", 0, &S::HideToolbar},
+        SettingRow{"NoTray", Ini, Flag, "0", 0, &S::NoTray},
+        SettingRow{"MinimizeOnCloseRequest", Ini, Flag, "0", 0, &S::MinimizeOnCloseRequest},
+        SettingRow{"MaximizeOnRun", Ini, Flag, "0", 0, &S::MaximizeOnRun},
+        SettingRow{"AltFmt", Cfg, Flag, "0", 0, &S::AltFmt},
+        SettingRow{"RIFO", Ini, Flag, "0", 0, &S::RIFO},
+        SettingRow{"DateFormat", Cfg, Text, "d3", 6, &S::DateFormat},
+        SettingRow{"SkipIfDaysPassed", Ini, Integer, "0", 0, &S::SkipIfDaysPassed},
+        SettingRow{"HistoryExpires", Ini, Integer, "0", 0, &S::HistoryExpires},
+        SettingRow{"RemoveUncompleted", Ini, Flag, "0", 0, &S::RemoveUncompleted},
+        SettingRow{"LogEvents", Ini, Flag, "", 0, &S::LogEvents},
         // Kept in di98.INI for reading as well as writing (the Options window has always written
         // it there), so a saved value is the one read back.
-        SettingSpec{"LogExitCodes", Ini, Flag, "0", 0, &S::LogExitCodes},
-        SettingSpec{"MaxLogSize", Cfg, Integer, "0", 0, &S::MaxLogSize},
-        SettingSpec{"UseNTEventLog", Cfg, Flag, "0", 0, &S::UseNTEventLog},
+        SettingRow{"LogExitCodes", Ini, Flag, "0", 0, &S::LogExitCodes},
+        SettingRow{"MaxLogSize", Cfg, Integer, "0", 0, &S::MaxLogSize},
+        SettingRow{"UseNTEventLog", Cfg, Flag, "0", 0, &S::UseNTEventLog},
         // UseExternalMessage carries the same value for older readers; nothing here reads it.
-        SettingSpec{"UseVTMsg", Ini, Flag, "1", 0, &S::UseVTMsg, SettingSave::Saved, "UseExternalMessage"},
-        SettingSpec{"UseModalMessage", Ini, Flag, "", 0, &S::UseModalMessage},
+        SettingRow{"UseVTMsg", Ini, Flag, "1", 0, &S::UseVTMsg, SettingSave::Saved, "UseExternalMessage"},
+        SettingRow{"UseModalMessage", Ini, Flag, "", 0, &S::UseModalMessage},
         // Set by hand only: no window of the program writes it.
-        SettingSpec{"UseWinMessage", Ini, Flag, "0", 0, &S::UseWinMessage, SettingSave::ReadOnly},
-        SettingSpec{"RepeatAlarmInterval", Ini, Integer, "0", 0, &S::RepeatAlarmInterval},
-        SettingSpec{"MaxAlarmTime", Ini, Integer, "0", 0, &S::MaxAlarmTime},
-        SettingSpec{"SnoozeInterval", Ini, Integer, "0", 0, &S::SnoozeInterval},
-        SettingSpec{"ScriptingDelay", Ini, Integer, "0", 0, &S::ScriptingDelay},
-        SettingSpec{"BurstSize", Ini, Byte, "0", 0, &S::BurstSize},
-        SettingSpec{"SaveScripts", Ini, Flag, "0", 0, &S::SaveScripts},
-        SettingSpec{"TranslateFilenames", Ini, Flag, "0", 0, &S::TranslateFilenames},
-        SettingSpec{"ExclHidden", Ini, Flag, "0", 0, &S::ExclHidden},
-        SettingSpec{"NewProc16", Ini, Flag, "0", 0, &S::NewProc16},
-        SettingSpec{"MonitorClipboard", Ini, Flag, "", 0, &S::MonitorClipboard},
+        SettingRow{"UseWinMessage", Ini, Flag, "0", 0, &S::UseWinMessage, SettingSave::ReadOnly},
+        SettingRow{"RepeatAlarmInterval", Ini, Integer, "0", 0, &S::RepeatAlarmInterval},
+        SettingRow{"MaxAlarmTime", Ini, Integer, "0", 0, &S::MaxAlarmTime},
+        SettingRow{"SnoozeInterval", Ini, Integer, "0", 0, &S::SnoozeInterval},
+        SettingRow{"ScriptingDelay", Ini, Integer, "0", 0, &S::ScriptingDelay},
+        SettingRow{"BurstSize", Ini, Byte, "0", 0, &S::BurstSize},
+        SettingRow{"SaveScripts", Ini, Flag, "0", 0, &S::SaveScripts},
+        SettingRow{"TranslateFilenames", Ini, Flag, "0", 0, &S::TranslateFilenames},
+        SettingRow{"ExclHidden", Ini, Flag, "0", 0, &S::ExclHidden},
+        SettingRow{"NewProc16", Ini, Flag, "0", 0, &S::NewProc16},
+        SettingRow{"MonitorClipboard", Ini, Flag, "", 0, &S::MonitorClipboard},
         // Read and written in di98.INI, like LogExitCodes, so a saved value is read back.
-        SettingSpec{"MaxClipboardEntries", Ini, Integer, "50", 0, &S::MaxClipboardEntries},
-        SettingSpec{"CM:Mode", Cfg, Text, "Normal", 10, &S::CM_Mode},
-        SettingSpec{"CM:OnTop", Cfg, Flag, "1", 0, &S::CM_OnTop},
-        SettingSpec{"CM:UseEx", Cfg, Flag, "0", 0, &S::CM_UseEx},
-        SettingSpec{"Sender", Ini, Text, "", kMailTextWidth, &S::Sender},
-        SettingSpec{"SenderName", Ini, Text, "", kMailTextWidth, &S::SenderName},
-        SettingSpec{"Host", Ini, Text, "", kMailTextWidth, &S::Host},
-        SettingSpec{"Org", Ini, Text, "", 20, &S::Org},
-        SettingSpec{"NSender", Ini, Text, "", kMailTextWidth, &S::NSender},
-        SettingSpec{"NSenderName", Ini, Text, "", kMailTextWidth, &S::NSenderName},
-        SettingSpec{"NHost", Ini, Text, "", kMailTextWidth, &S::NHost},
-        SettingSpec{"NOrg", Ini, Text, "", kMailTextWidth, &S::NOrg},
-        SettingSpec{"UseMAPI", Cfg, Flag, "0", 0, &S::UseMAPI},
-        SettingSpec{"MAPIName", Cfg, Text, "", 40, &S::MAPIName},
-        SettingSpec{"MAPIPassword", Cfg, Text, "", 20, &S::MAPIPassword},
-        SettingSpec{"MultiUser", Ini, Flag, "0", 0, &S::MultiUser},
-        SettingSpec{"UserID", Ini, Text, "", 30, &S::UserID},
-        SettingSpec{"SysLock", Cfg, Flag, "0", 0, &S::SysLock},
-        SettingSpec{"SysPwd", Cfg, Text, "", kSysPwdWidth, &S::SysPwd},
+        SettingRow{"MaxClipboardEntries", Ini, Integer, "50", 0, &S::MaxClipboardEntries},
+        SettingRow{"CM:Mode", Cfg, Text, "Normal", 10, &S::CM_Mode},
+        SettingRow{"CM:OnTop", Cfg, Flag, "1", 0, &S::CM_OnTop},
+        SettingRow{"CM:UseEx", Cfg, Flag, "0", 0, &S::CM_UseEx},
+        SettingRow{"Sender", Ini, Text, "", kMailTextWidth, &S::Sender},
+        SettingRow{"SenderName", Ini, Text, "", kMailTextWidth, &S::SenderName},
+        SettingRow{"Host", Ini, Text, "", kMailTextWidth, &S::Host},
+        SettingRow{"Org", Ini, Text, "", 20, &S::Org},
+        SettingRow{"NSender", Ini, Text, "", kMailTextWidth, &S::NSender},
+        SettingRow{"NSenderName", Ini, Text, "", kMailTextWidth, &S::NSenderName},
+        SettingRow{"NHost", Ini, Text, "", kMailTextWidth, &S::NHost},
+        SettingRow{"NOrg", Ini, Text, "", kMailTextWidth, &S::NOrg},
+        SettingRow{"UseMAPI", Cfg, Flag, "0", 0, &S::UseMAPI},
+        SettingRow{"MAPIName", Cfg, Text, "", 40, &S::MAPIName},
+        SettingRow{"MAPIPassword", Cfg, Text, "", 20, &S::MAPIPassword},
+        SettingRow{"MultiUser", Ini, Flag, "0", 0, &S::MultiUser},
+        SettingRow{"UserID", Ini, Text, "", 30, &S::UserID},
+        SettingRow{"SysLock", Cfg, Flag, "0", 0, &S::SysLock},
+        SettingRow{"SysPwd", Cfg, Text, "", kSysPwdWidth, &S::SysPwd},
         // Written at every start by WriteVersion, not by SaveSettings.
-        SettingSpec{"Version", Cfg, Text, "", 0, &S::Version, SettingSave::ReadOnly},
+        SettingRow{"Version", Cfg, Text, "", 0, &S::Version, SettingSave::ReadOnly},
     };
 }();
 // clang-format on
 
 // Whether each row's type matches the kind of member it fills.
 constexpr bool settingsTableIsConsistent() {
-    for (const auto& spec : kSettingsTable) {
-        const auto kind = spec.member.index();
-        const bool fits = (spec.type == SettingType::Flag && kind == 0) ||
-                          (spec.type == SettingType::InvertedFlag && kind == 0) ||
-                          (spec.type == SettingType::Integer && kind == 1) ||
-                          (spec.type == SettingType::Byte && kind == 2) ||
-                          (spec.type == SettingType::Text && kind == 3);
+    for (const auto& row : kSettingsTable) {
+        const auto kind = row.member.index();
+        const bool fits = (row.type == SettingType::Flag && kind == 0) ||
+                          (row.type == SettingType::InvertedFlag && kind == 0) ||
+                          (row.type == SettingType::Integer && kind == 1) ||
+                          (row.type == SettingType::Byte && kind == 2) ||
+                          (row.type == SettingType::Text && kind == 3);
         if (!fits) {
             return false;
         }

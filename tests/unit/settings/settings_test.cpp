@@ -16,14 +16,14 @@ namespace {
 // The keys whose values differ between two settings, blank separated.
 std::string differences(const Settings& a, const Settings& b) {
     std::string out;
-    for (const auto& spec : kSettingsTable) {
+    for (const auto& row : kSettingsTable) {
         std::visit(
             [&](auto member) {
                 if (!(a.*member == b.*member)) {
-                    out += std::string(spec.key) + ' ';
+                    out += std::string(row.key) + ' ';
                 }
             },
-            spec.member);
+            row.member);
     }
     if (a.Debug != b.Debug) {
         out += "Debug ";
@@ -144,10 +144,10 @@ TEST_F(SettingsTest, ReadsEveryKeyFromItsStore) {
 
 TEST_F(SettingsTest, EverySavedKeyRoundTrips) {
     Settings saved;
-    int row = 0;
-    for (const auto& spec : kSettingsTable) {
-        ++row;
-        if (spec.save == SettingSave::ReadOnly) {
+    int index = 0;
+    for (const auto& row : kSettingsTable) {
+        ++index;
+        if (row.save == SettingSave::ReadOnly) {
             continue;
         }
         std::visit(
@@ -158,14 +158,14 @@ TEST_F(SettingsTest, EverySavedKeyRoundTrips) {
                     field = !field;
                 } else if constexpr (std::is_same_v<Field, std::string>) {
                     // Fill the whole width, with a two-byte character, to catch lost bytes.
-                    const auto width = spec.width == 0 ? 40 : spec.width;
-                    field = "é" + std::string(spec.key);
+                    const auto width = row.width == 0 ? 40 : row.width;
+                    field = "é" + std::string(row.key);
                     field.resize(width, 'x');
                 } else {
-                    field = static_cast<Field>(100 + row);
+                    field = static_cast<Field>(100 + index);
                 }
             },
-            spec.member);
+            row.member);
     }
 
     SaveSettings(saved, config);
