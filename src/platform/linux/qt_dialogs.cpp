@@ -1,5 +1,6 @@
 #include "platform/linux/qt_dialogs.hpp"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -9,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 namespace vt {
 namespace {
@@ -86,7 +88,11 @@ void setFilter(QFileDialog& dialog, const std::string& filter) {
 } // namespace
 
 QtDialogs::QtDialogs(QWidget* parent)
-    : m_parent(parent) {}
+    : m_parent(parent) {
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+        throw std::logic_error("QtDialogs needs a running QApplication");
+    }
+}
 
 void QtDialogs::message(const std::string& title, const std::string& text, MessageIcon icon) {
     QMessageBox box(toQtIcon(icon), QString::fromStdString(title), displayText(text),

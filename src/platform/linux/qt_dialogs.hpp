@@ -14,7 +14,8 @@ public:
     // The title of the password window.
     static constexpr const char* kPasswordTitle = "Password";
 
-    // Dialogs centred on `parent` (which may go away meanwhile), or top-level when it is null.
+    // Dialogs centred on `parent` (which may go away meanwhile), or top-level when it is null;
+    // throws std::logic_error when no QApplication is running.
     explicit QtDialogs(QWidget* parent = nullptr);
 
     // Shows a modal message box with one OK button.
