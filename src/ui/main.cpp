@@ -1,6 +1,66 @@
+// vantoric: chooses its data folder, opens the data, and runs until the user closes it.
+
+#include "app/command_line.hpp"
+#include "app/data_folder.hpp"
+#include "app/frame_lifecycle.hpp"
+#include "app/runtime.hpp"
+#include "platform/linux/posix_user_account.hpp"
+#include "platform/linux/qt_clipboard.hpp"
+#include "platform/linux/qt_dialogs.hpp"
+#include "platform/linux/qt_locale_forms.hpp"
+#include "platform/linux/system_clock.hpp"
+#include "platform/linux/termination_signals.hpp"
+#include "ui/minimal_frame.hpp"
+
 #include <QApplication>
+#include <filesystem>
+#include <iostream>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    return 0;
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("vantoric");
+
+    const auto commandLine = vt::ParseCommandLine(argc, argv);
+    for (const auto& note : commandLine.notes) {
+        std::cerr << "vantoric: " << note << '\n';
+    }
+
+    vt::SystemClock clock;
+    vt::QtDialogs dialogs;
+    vt::QtClipboard clipboard;
+    vt::PosixUserAccount account;
+    const vt::PlatformServices platform{clock, dialogs, clipboard, account,
+                                        vt::systemLocaleForms()};
+
+    const auto chosen = vt::SelectDataFolder(std::filesystem::current_path(), commandLine.path,
+                                             vt::XdgDataFolder(), dialogs);
+    for (const auto& note : chosen.notes) {
+        std::cerr << "vantoric: " << note << '\n';
+    }
+    std::error_code ec;
+    std::filesystem::current_path(chosen.folder, ec);
+    if (ec) {
+        std::cerr << "vantoric: cannot use the data folder " << chosen.folder << ": "
+                  << ec.message() << '\n';
+        return 1;
+    }
+
+    vt::Runtime runtime(platform, commandLine, chosen.folder);
+    const auto outcome = vt::InitialiseFrame(runtime);
+    if (!outcome.started) {
+        if (!outcome.stopText.empty()) {
+            std::cerr << "vantoric: " << outcome.stopText << '\n';
+        }
+        return 1;
+    }
+
+    int exitCode = 0;
+    if (!commandLine.exitAfterStartup) {
+        vt::MinimalFrame frame(runtime);
+        vt::TerminationSignals terminationSignals([] { QApplication::quit(); });
+        frame.show();
+        exitCode = QApplication::exec();
+    }
+    vt::ShutdownFrame(runtime);
+    return exitCode;
 }

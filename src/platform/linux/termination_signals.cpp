@@ -1,7 +1,6 @@
 #include "platform/linux/termination_signals.hpp"
 
 #include <QSocketNotifier>
-
 #include <csignal>
 #include <fcntl.h>
 #include <stdexcept>

@@ -3,7 +3,6 @@
 // program (logout, `kill`, Ctrl+C) runs the ordinary shutdown instead of cutting it off.
 
 #include <QObject>
-
 #include <functional>
 
 class QSocketNotifier;

@@ -1,0 +1,20 @@
+#pragma once
+// The desktop facilities the engine works through, bundled so start-up can hand them on.
+
+#include "core/date_format.hpp"
+#include "platform/clipboard.hpp"
+#include "platform/clock.hpp"
+#include "platform/dialogs.hpp"
+#include "platform/user_account.hpp"
+
+namespace vt {
+
+struct PlatformServices {
+    const Clock& clock;
+    Dialogs& dialogs;
+    Clipboard& clipboard;
+    const UserAccount& account;
+    LocaleForms locale; // the desktop's date and time forms
+};
+
+} // namespace vt

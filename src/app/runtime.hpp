@@ -1,0 +1,60 @@
+#pragma once
+// Everything the program keeps for the whole run, created at start-up and passed by reference:
+// the data folder, the store, the settings, the user, the event log and the start-up values.
+
+#include "app/command_line.hpp"
+#include "app/platform_services.hpp"
+#include "app/user_identity.hpp"
+#include "store/config_access.hpp"
+#include "store/database_config_store.hpp"
+#include "store/event_log.hpp"
+#include "store/record_store.hpp"
+#include "store/settings.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace vt {
+
+class Runtime {
+public:
+    // A run on `dataFolder` (already chosen) with the desktop's `platform` facilities.
+    Runtime(PlatformServices platform, CommandLine commandLine, std::filesystem::path dataFolder);
+
+    PlatformServices platform;
+    CommandLine commandLine;
+    std::filesystem::path dataFolder;
+
+    // Start-up values (GLO:STARTUPDATE, GLO:STARTUPTIME, GLO:LASTCHECKDATE).
+    DayNumber startDate = kNoDate;
+    TimeOfDay startTime = kNoTime;
+    DayNumber lastCheckDate = kNoDate;
+    std::string frameTitle;
+
+    // The data files, open from start-up to shutdown.
+    std::unique_ptr<RecordStore> store;
+    std::unique_ptr<DatabaseConfigStore> configStore;
+    std::unique_ptr<ConfigAccess> config;
+
+    Settings settings;
+    UserIdentity user;
+    EventLog eventLog;
+
+    // The system lock was lifted for this session.
+    bool unlockedForSession = false;
+
+    // The user's date form with the desktop's forms behind it.
+    DateStyle dateStyle() const { return settings.dateStyle(platform.locale); }
+
+    // Logs an event through the event log (when logging is on).
+    void LogEvent(std::string_view event, std::string_view subject) {
+        eventLog.LogEvent(event, subject);
+    }
+
+private:
+    void reportLogFileError(const LogFileError& error);
+    bool m_logErrorShown = false;
+};
+
+} // namespace vt
