@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.hpp"
 #include "platform/ini_file.hpp"
+#include "store/program_schema.hpp"
 
 #include <cstdlib>
 
@@ -13,7 +14,7 @@ namespace {
 
 bool holdsData(const fs::path& folder) {
     std::error_code ec;
-    return fs::is_regular_file(folder / kDataMarker, ec);
+    return fs::is_regular_file(folder / kDatabaseFileName, ec);
 }
 
 bool isFolder(const fs::path& path) {

@@ -12,8 +12,6 @@ namespace vt {
 
 class Dialogs;
 
-// A data folder is one that holds this file (the record store).
-inline constexpr std::string_view kDataMarker = "VT97.TPS";
 // The redirection file and its contents.
 inline constexpr std::string_view kRedirectionFile = "PATHS.INI";
 inline constexpr std::string_view kRedirectionSection = "PATH";

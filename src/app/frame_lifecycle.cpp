@@ -1,12 +1,12 @@
 #include "app/frame_lifecycle.hpp"
 
-#include "app/data_folder.hpp"
 #include "app/product.hpp"
 #include "app/runtime.hpp"
 #include "app/user_registration.hpp"
 #include "store/clipboard_record.hpp"
 #include "store/file_messages.hpp"
 #include "store/open_with_recovery.hpp"
+#include "store/program_schema.hpp"
 #include "store/table.hpp"
 
 #include <iostream>
@@ -61,7 +61,8 @@ StartupOutcome InitialiseFrame(Runtime& runtime) {
     runtime.frameTitle = ProductTitle();
 
     OpenWithRecovery opener(runtime.platform.dialogs, runtime.platform.clipboard);
-    auto opened = opener.open(runtime.dataFolder / kDataMarker, FileCreation::CreateIfMissing);
+    auto opened =
+        opener.open(runtime.dataFolder / kDatabaseFileName, FileCreation::CreateIfMissing);
     if (opened.status != OpenStatus::Opened) {
         return {false, opened.finalText};
     }
