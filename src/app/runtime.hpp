@@ -4,7 +4,9 @@
 
 #include "app/command_line.hpp"
 #include "app/platform_services.hpp"
+#include "app/system_lock.hpp"
 #include "app/user_identity.hpp"
+#include "core/calendar.hpp"
 #include "store/config_access.hpp"
 #include "store/database_config_store.hpp"
 #include "store/event_log.hpp"
@@ -41,8 +43,14 @@ public:
     UserIdentity user;
     EventLog eventLog;
 
-    // The system lock was lifted for this session.
-    bool unlockedForSession = false;
+    // The system password check (made once the data is open); it knows whether the system was
+    // unlocked for the session.
+    std::unique_ptr<SystemLock> systemLock;
+
+    // When the next due-task scan is needed; no date and no time = at the next tick.
+    Moment nextCheck;
+    // A script run was requested outside the run queue (TEMPSCRIPTINGACTIVE).
+    bool tempScriptingActive = false;
 
     // The user's date form with the desktop's forms behind it.
     DateStyle dateStyle() const { return settings.dateStyle(platform.locale); }
