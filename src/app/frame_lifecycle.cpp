@@ -71,6 +71,9 @@ StartupOutcome InitialiseFrame(Runtime& runtime) {
     runtime.config = std::make_unique<ConfigAccess>(
         *runtime.configStore, runtime.dataFolder / ConfigAccess::kSettingsIniName);
 
+    runtime.systemLock = std::make_unique<SystemLock>(
+        runtime.settings, *runtime.config, runtime.platform.dialogs,
+        [](const std::string& line) { std::cerr << "vantoric: " << line << '\n'; });
     loadSettings(runtime);
 
     runtime.user =
@@ -93,6 +96,7 @@ void ShutdownFrame(Runtime& runtime) {
         runtime.LogEvent(kExitEvent, "");
     }
     runtime.eventLog.close();
+    runtime.systemLock.reset();
     runtime.config.reset();
     runtime.configStore.reset();
     if (runtime.store) {

@@ -57,6 +57,9 @@ public:
     // Whether a right password with "Unlock system for session" ticked has unlocked the system.
     bool unlockedForSession() const { return m_unlockedForSession; }
 
+    // Ends the session unlock (the frame was minimised): the next check asks again.
+    void relock() { m_unlockedForSession = false; }
+
 private:
     void replacePlainPassword(std::string_view entered);
 
