@@ -1,0 +1,59 @@
+#include "store/database_config_store.hpp"
+#include "store/program_schema.hpp"
+#include "store/record_store.hpp"
+#include "support/temp_folder.hpp"
+
+#include <gtest/gtest.h>
+
+namespace vt {
+namespace {
+
+class DatabaseConfigStoreTest : public ::testing::Test {
+protected:
+    DatabaseConfigStoreTest() {
+        RecordStore::createFile(m_file, programSchema());
+        m_store = RecordStore::open(m_file, programSchema());
+    }
+
+    test::TempFolder m_folder;
+    std::filesystem::path m_file = m_folder / "VT97.TPS";
+    std::unique_ptr<RecordStore> m_store;
+};
+
+TEST_F(DatabaseConfigStoreTest, StoresReplacesAndReadsBackValues) {
+    DatabaseConfigStore config(*m_store);
+    EXPECT_EQ(config.read("DateFormat"), std::nullopt);
+
+    config.write("DateFormat", "d17");
+    config.write("SysLock", "0");
+    config.write("DateFormat", "d4");
+    EXPECT_EQ(config.read("DateFormat"), "d4");
+    EXPECT_EQ(config.read("SysLock"), "0");
+    // An empty value is a stored value, not a missing one.
+    config.write("MAPIName", "");
+    EXPECT_EQ(config.read("MAPIName"), "");
+    EXPECT_EQ(Table<ConfigRecord>(*m_store).count(), 3);
+}
+
+TEST_F(DatabaseConfigStoreTest, ValuesSurviveReopeningAndAreSharedBetweenProcesses) {
+    {
+        DatabaseConfigStore config(*m_store);
+        config.write("Version", "2.35");
+    }
+    auto other = RecordStore::open(m_file, programSchema());
+    DatabaseConfigStore otherConfig(*other);
+    EXPECT_EQ(otherConfig.read("Version"), "2.35");
+    otherConfig.write("Version", "2.36");
+    EXPECT_EQ(DatabaseConfigStore(*m_store).read("Version"), "2.36");
+}
+
+TEST_F(DatabaseConfigStoreTest, ValuesAreKeptAsTheFieldsHoldThem) {
+    DatabaseConfigStore config(*m_store);
+    config.write("Sender", "me@example.org   ");
+    EXPECT_EQ(config.read("Sender"), "me@example.org");
+    config.write("Long", std::string(2000, 'v'));
+    EXPECT_EQ(config.read("Long"), std::string(1024, 'v'));
+}
+
+} // namespace
+} // namespace vt
