@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 #include <system_error>
+#include <tuple>
 
 namespace vt {
 
@@ -51,8 +52,7 @@ OpenResult OpenWithRecovery::open(const std::filesystem::path& file, FileCreatio
     std::unique_ptr<RecordStore> store;
     KeyCheck check;
     try {
-        store = openRetryingLocks(file, schema);
-        check = store->checkKeys();
+        std::tie(store, check) = openRetryingLocks(file, schema);
     } catch (const StoreError& error) {
         if (created) {
             return stop(createdFileOpenErrorMessage(name, error));
@@ -79,11 +79,13 @@ OpenResult OpenWithRecovery::open(const std::filesystem::path& file, FileCreatio
     return open(file, creation, programSchema());
 }
 
-std::unique_ptr<RecordStore> OpenWithRecovery::openRetryingLocks(const std::filesystem::path& file,
-                                                                 const StoreSchema& schema) {
+std::pair<std::unique_ptr<RecordStore>, KeyCheck>
+OpenWithRecovery::openRetryingLocks(const std::filesystem::path& file, const StoreSchema& schema) {
     for (int attempt = 0;; ++attempt) {
         try {
-            return RecordStore::open(file, schema, m_busyTimeout);
+            auto store = RecordStore::open(file, schema, m_busyTimeout);
+            auto check = store->checkKeys();
+            return {std::move(store), std::move(check)};
         } catch (const StoreError& error) {
             if (!error.isLocked() || attempt >= kLockRetries) {
                 throw;
@@ -117,8 +119,8 @@ std::unique_ptr<RecordStore> OpenWithRecovery::rebuildKeys(std::unique_ptr<Recor
         rebuildDatabaseFile(file, schema);
     }
 
-    store = openRetryingLocks(file, schema);
-    auto again = store->checkKeys();
+    KeyCheck again;
+    std::tie(store, again) = openRetryingLocks(file, schema);
     if (again.state != KeyState::Sound) {
         throw *again.problem;
     }

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vt {
 
@@ -51,8 +52,9 @@ public:
     OpenResult open(const std::filesystem::path& file, FileCreation creation);
 
 private:
-    std::unique_ptr<RecordStore> openRetryingLocks(const std::filesystem::path& file,
-                                                   const StoreSchema& schema);
+    // Opens and checks the keys, trying once more when another process holds a lock.
+    std::pair<std::unique_ptr<RecordStore>, KeyCheck>
+    openRetryingLocks(const std::filesystem::path& file, const StoreSchema& schema);
     std::unique_ptr<RecordStore> rebuildKeys(std::unique_ptr<RecordStore> store,
                                              const KeyCheck& check,
                                              const std::filesystem::path& file,

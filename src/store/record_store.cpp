@@ -168,6 +168,14 @@ void RecordStore::prepareSchema() {
 
 void RecordStore::createFile(const std::filesystem::path& file, const StoreSchema& schema,
                              std::chrono::milliseconds busyTimeout) {
+    // SQLite would replay a log left beside a vanished file into the new one; it is neither
+    // ours to delete nor to apply.
+    if (const auto log = sibling(file, "-wal"); std::filesystem::exists(log)) {
+        throw StoreError(SQLITE_CANTOPEN,
+                         "The write-ahead log " + log.filename().string() +
+                             " of an earlier file is still there",
+                         file.string());
+    }
     // Claim the name exclusively first, so a file that appeared meanwhile is never taken over
     // (and never removed by the clean-up below).
     std::FILE* claim = std::fopen(file.string().c_str(), "wx");

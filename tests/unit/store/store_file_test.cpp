@@ -104,6 +104,13 @@ TEST_F(StoreFileTest, CreatingOverAnExistingFileLeavesItAlone) {
     EXPECT_EQ(test::fileBytes(m_file), "precious");
 }
 
+TEST_F(StoreFileTest, CreationNextToALeftOverLogIsRefused) {
+    std::ofstream(m_folder / "VT97.TPS-wal") << "frames of a vanished file";
+    EXPECT_THROW(RecordStore::createFile(m_file, test::sampleSchema()), StoreError);
+    EXPECT_FALSE(std::filesystem::exists(m_file));
+    EXPECT_EQ(test::fileBytes(m_folder / "VT97.TPS-wal"), "frames of a vanished file");
+}
+
 TEST_F(StoreFileTest, FailedCreationLeavesNothingBehind) {
     auto schema = test::sampleSchema();
     schema.push_back(schema.front()); // the same table twice cannot be created
