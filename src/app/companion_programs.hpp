@@ -19,6 +19,11 @@ inline constexpr std::string_view kReportsFailed =
     "Unable to start VT_RPTS.EXE.\n\nStart using the Windows shortcut in the Vantoric folder.  If "
     "this fails, re-install Vantoric.";
 
+// Shown when the backup program cannot be started.
+inline constexpr std::string_view kBackupFailed =
+    "Unable to start VTBACK.EXE.\n\nStart using the Windows shortcut in the Vantoric folder.  If "
+    "this fails, re-install Vantoric.";
+
 // The reports the Reports menu offers, each started as "VT_RPTS.EXE " and its code.
 enum class Report {
     BriefSchedule,

@@ -83,6 +83,8 @@ public:
     void TasksChanged();
     // Empties the run queue (the stop-scripts command).
     void StopScripts();
+    // Stops polling the folder watch, which is about to go (shutdown).
+    void DetachFolderWatch() { m_watch = nullptr; }
 
     // What the frame shows after the last tick.
     const FrameStatus& status() const { return m_status; }

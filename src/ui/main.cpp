@@ -1,16 +1,20 @@
-// vantoric: chooses its data folder, opens the data, and runs until the user closes it.
+// vantoric: chooses its data folder, opens the data, and runs in its main frame until the user
+// exits or the desktop asks it to end.
 
 #include "app/command_line.hpp"
 #include "app/data_folder.hpp"
 #include "app/frame_lifecycle.hpp"
+#include "app/program_heartbeat_work.hpp"
 #include "app/runtime.hpp"
+#include "platform/linux/inotify_folder_watch.hpp"
+#include "platform/linux/posix_processes.hpp"
 #include "platform/linux/posix_user_account.hpp"
 #include "platform/linux/qt_clipboard.hpp"
 #include "platform/linux/qt_dialogs.hpp"
 #include "platform/linux/qt_locale_forms.hpp"
 #include "platform/linux/system_clock.hpp"
 #include "platform/linux/termination_signals.hpp"
-#include "ui/minimal_frame.hpp"
+#include "ui/main_frame.hpp"
 
 #include <QApplication>
 #include <filesystem>
@@ -19,6 +23,9 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("vantoric");
+    // The frame lives on in the tray; the program ends through Exit, a close of the frame or
+    // a termination request, never because its last window was hidden.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     const auto commandLine = vt::ParseCommandLine(argc, argv);
     for (const auto& note : commandLine.notes) {
@@ -29,8 +36,9 @@ int main(int argc, char** argv) {
     vt::QtDialogs dialogs;
     vt::QtClipboard clipboard;
     vt::PosixUserAccount account;
-    const vt::PlatformServices platform{clock, dialogs, clipboard, account,
-                                        vt::systemLocaleForms()};
+    vt::PosixProcesses processes;
+    const vt::PlatformServices platform{clock,   dialogs,   clipboard,
+                                        account, processes, vt::systemLocaleForms()};
 
     const auto chosen = vt::SelectDataFolder(std::filesystem::current_path(), commandLine.path,
                                              vt::XdgDataFolder(), dialogs);
@@ -56,10 +64,15 @@ int main(int argc, char** argv) {
 
     int exitCode = 0;
     if (!commandLine.exitAfterStartup) {
-        vt::MinimalFrame frame(runtime);
+        auto watch = vt::InotifyFolderWatch::Start(runtime.dataFolder, [](const std::string& line) {
+            std::cerr << "vantoric: " << line << '\n';
+        });
+        vt::ProgramHeartbeatWork work(runtime);
+        vt::MainFrame frame(runtime, work, std::move(watch));
         vt::TerminationSignals terminationSignals([] { QApplication::quit(); });
-        frame.show();
+        frame.startUp();
         exitCode = QApplication::exec();
+        frame.shutdown();
     }
     vt::ShutdownFrame(runtime);
     return exitCode;

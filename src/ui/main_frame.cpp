@@ -1,0 +1,362 @@
+#include "ui/main_frame.hpp"
+
+#include "app/companion_programs.hpp"
+#include "app/options_save.hpp"
+#include "app/product.hpp"
+#include "app/runtime.hpp"
+#include "platform/folder_watch.hpp"
+#include "platform/linux/x11_hot_key.hpp"
+#include "ui/frame_menus.hpp"
+#include "ui/frame_tray.hpp"
+#include "ui/icon_library.hpp"
+#include "ui/options_window.hpp"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QWindowStateChangeEvent>
+#include <filesystem>
+#include <iostream>
+
+namespace vt {
+
+namespace {
+
+constexpr int kWorkIconSize = 16;
+constexpr int kDefaultWidth = 640;
+constexpr int kDefaultHeight = 140;
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+ServiceEdition serviceEditionIn(const std::filesystem::path& dataFolder) {
+    std::error_code ec;
+    return std::filesystem::exists(dataFolder / kServiceEditionProgram, ec)
+               ? ServiceEdition::Installed
+               : ServiceEdition::Absent;
+}
+
+// A companion program is looked for beside vantoric first, then on the PATH.
+QString findCompanion(const QString& name) {
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    if (QFileInfo(beside).isExecutable()) {
+        return beside;
+    }
+    return QStandardPaths::findExecutable(name);
+}
+
+} // namespace
+
+MainFrame::MainFrame(Runtime& runtime, HeartbeatWork& work, std::unique_ptr<FolderWatch> watch,
+                     QWidget* parent)
+    : QMainWindow(parent)
+    , m_runtime(runtime)
+    , m_watch(std::move(watch))
+    , m_heartbeat(runtime, work, m_watch.get(), serviceEditionIn(runtime.dataFolder))
+    , m_positions(WindowPositions::FileFor(runtime.dataFolder, runtime.user.USER)) {
+    setWindowTitle(QString::fromStdString(runtime.frameTitle));
+    setWindowIcon(IconNamed(kTrayIdleIcon));
+
+    const FrameCommands frameCommands = commands();
+    BuildMenuBar(*menuBar(), frameCommands);
+    m_toolbar = addToolBar(QStringLiteral("Toolbar"));
+    m_toolbar->setObjectName(QStringLiteral("toolbar"));
+    m_toolbar->setMovable(false);
+    m_stopScripts = BuildToolBar(*m_toolbar, frameCommands);
+    m_workIcon = new QLabel(m_toolbar);
+    m_workIcon->setObjectName(QStringLiteral("workIcon"));
+    m_workIcon->setFixedSize(kWorkIconSize + 8, kWorkIconSize);
+    m_toolbar->addWidget(m_workIcon);
+
+    for (int zone = 0; zone < 3; ++zone) {
+        m_zones[zone] = new QLabel(this);
+        m_zones[zone]->setObjectName(QStringLiteral("zone%1").arg(zone + 2));
+        m_zones[zone]->setTextFormat(Qt::PlainText);
+        statusBar()->addPermanentWidget(m_zones[zone], zone == 0 ? 1 : 0);
+    }
+    auto* centre = new QLabel(this);
+    centre->setPixmap(IconNamed(kTrayIdleIcon).pixmap(48, 48));
+    centre->setAlignment(Qt::AlignCenter);
+    setCentralWidget(centre);
+
+    m_tray = new FrameTray(
+        frameCommands,
+        [this](TrayClick click) {
+            // Right click opens the tray menu by itself; both other clicks bring the frame back.
+            if (click != TrayClick::Right) {
+                restoreFrame();
+            }
+        },
+        this);
+
+    m_timer.setInterval(kTickMilliseconds);
+    connect(&m_timer, &QTimer::timeout, this, &MainFrame::tick);
+    m_positionSave.setSingleShot(true);
+    m_positionSave.setInterval(kPositionSaveDelayMilliseconds);
+    connect(&m_positionSave, &QTimer::timeout, this, &MainFrame::savePosition);
+
+    resize(kDefaultWidth, kDefaultHeight);
+    restorePosition();
+    applySettings();
+    draw(m_heartbeat.status());
+}
+
+MainFrame::~MainFrame() {
+    shutdown();
+}
+
+FrameCommands MainFrame::commands() {
+    FrameCommands c;
+    c.options = [this] { openOptions(); };
+    c.backup = [this] { startCompanion(BackupCommand(), kReportsFailedTitle, kBackupFailed); };
+    c.exit = [this] { exitProgram(); };
+    c.cut = [this] { editFocused("cut"); };
+    c.copy = [this] { editFocused("copy"); };
+    c.paste = [this] { editFocused("paste"); };
+    c.stopScripts = [this] { stopScripts(); };
+    c.restore = [this] { restoreFrame(); };
+    c.about = [this] { showAbout(); };
+    c.report = [this](Report report) {
+        startCompanion(ReportCommand(report), kReportsFailedTitle, kReportsFailed);
+    };
+    return c;
+}
+
+void MainFrame::startUp() {
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        m_hotKey = new X11HotKey(
+            X11HotKey::KeysymFor("w"), X11HotKey::kSuperMask, [this] { restoreFrame(); }, {}, this);
+        if (!m_hotKey->grabbed()) {
+            std::cerr << "vantoric: Super+W does not restore the frame: " << m_hotKey->failure()
+                      << '\n';
+        }
+    }
+    tick();
+    if (m_runtime.settings.StartUpMinimized) {
+        showMinimized();
+        applyTrayPolicy();
+    } else {
+        show();
+    }
+    m_timer.start();
+}
+
+void MainFrame::shutdown() {
+    if (m_shutDown) {
+        return;
+    }
+    m_shutDown = true;
+    m_timer.stop();
+    m_heartbeat.DetachFolderWatch();
+    m_watch.reset();
+    delete m_hotKey;
+    m_hotKey = nullptr;
+    if (m_tray) {
+        m_tray->release();
+    }
+    if (m_positionSave.isActive() || isVisible()) {
+        m_positionSave.stop();
+        savePosition();
+    }
+}
+
+void MainFrame::tick() {
+    TickResult result;
+    try {
+        result = m_heartbeat.Tick();
+    } catch (const std::exception& error) {
+        // Scheduled work reports its own failures; one that escapes is logged, not shown, so
+        // the heartbeat goes on.
+        std::cerr << "vantoric: " << error.what() << '\n';
+        return;
+    }
+    if (!result.ran) {
+        return;
+    }
+    draw(m_heartbeat.status());
+    if (result.applyTrayPolicy) {
+        applyTrayPolicy();
+    }
+    if (result.refreshTaskLists) {
+        emit refreshTaskLists();
+    }
+}
+
+void MainFrame::draw(const FrameStatus& status) {
+    const QString title = QString::fromStdString(status.title);
+    if (windowTitle() != title) {
+        setWindowTitle(title);
+    }
+    const std::string* zones[3] = {&status.zone2, &status.zone3, &status.zone4};
+    for (int zone = 0; zone < 3; ++zone) {
+        const QString text = QString::fromStdString(*zones[zone]);
+        if (m_zones[zone]->text() != text) {
+            m_zones[zone]->setText(text);
+        }
+    }
+    if (status.workIcon != m_workIconName) {
+        m_workIconName = status.workIcon;
+        m_workIcon->setPixmap(IconNamed(status.workIcon).pixmap(kWorkIconSize, kWorkIconSize));
+        m_workIcon->setProperty("iconName", QString::fromStdString(status.workIcon));
+    }
+    m_stopScripts->setEnabled(status.stopScriptsEnabled);
+    m_tray->setStopScriptsEnabled(status.stopScriptsEnabled);
+    m_tray->update(status.trayIcon, status.trayTip);
+}
+
+void MainFrame::tasksChanged() {
+    m_heartbeat.TasksChanged();
+}
+
+void MainFrame::stopScripts() {
+    m_heartbeat.StopScripts();
+}
+
+void MainFrame::restoreFrame() {
+    if (isHidden()) {
+        show();
+    }
+    if (isMinimized()) {
+        showNormal();
+    }
+    raise();
+    activateWindow();
+}
+
+void MainFrame::applyTrayPolicy() {
+    // Hidden into the tray only when there is a tray to come back from; otherwise the task bar
+    // button is the only way back.
+    if (isMinimized() && !m_runtime.settings.NoTray && m_tray->inTray()) {
+        hide();
+    }
+}
+
+void MainFrame::exitProgram() {
+    if (m_runtime.settings.MinimizeOnCloseRequest) {
+        restoreFrame();
+    }
+    if (ConfirmExit(m_runtime.settings, m_runtime.platform.dialogs) == ExitConfirmed::Yes) {
+        m_exitConfirmed = ExitConfirmed::Yes;
+        close();
+    }
+}
+
+void MainFrame::closeEvent(QCloseEvent* event) {
+    if (OnCloseRequest(m_runtime.settings, m_exitConfirmed) == CloseAction::Iconise) {
+        event->ignore();
+        showMinimized();
+        return;
+    }
+    event->accept();
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void MainFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) {
+        return;
+    }
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if (isMinimized() && !(change->oldState() & Qt::WindowMinimized)) {
+        // Minimising ends the session unlock of the system lock.
+        if (m_runtime.systemLock) {
+            m_runtime.systemLock->relock();
+        }
+        QTimer::singleShot(0, this, &MainFrame::applyTrayPolicy);
+    }
+    m_positionSave.start();
+}
+
+void MainFrame::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    m_positionSave.start();
+}
+
+void MainFrame::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    m_positionSave.start();
+}
+
+void MainFrame::restorePosition() {
+    const auto placement = m_positions.load(std::string(kMainWindow));
+    if (!placement) {
+        return;
+    }
+    setGeometry(placement->x, placement->y, placement->width, placement->height);
+    if (placement->state == WindowState::Maximized) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+}
+
+void MainFrame::savePosition() {
+    const QRect normal = (isMaximized() || isMinimized()) ? normalGeometry() : geometry();
+    if (!normal.isValid()) {
+        return;
+    }
+    WindowPlacement placement{normal.x(), normal.y(), normal.width(), normal.height(),
+                              isMaximized()   ? WindowState::Maximized
+                              : isMinimized() ? WindowState::Minimized
+                                              : WindowState::Normal};
+    std::string error;
+    if (!m_positions.save(std::string(kMainWindow), placement, &error)) {
+        std::cerr << "vantoric: cannot save the window position: " << error << '\n';
+    }
+}
+
+void MainFrame::startCompanion(const std::string& commandLine, std::string_view failedTitle,
+                               std::string_view failedText) {
+    QStringList parts = QProcess::splitCommand(QString::fromStdString(commandLine));
+    const QString program = findCompanion(parts.takeFirst());
+    if (program.isEmpty() ||
+        !QProcess::startDetached(program, parts,
+                                 QString::fromStdString(m_runtime.dataFolder.string()))) {
+        m_runtime.platform.dialogs.message(std::string(failedTitle), std::string(failedText),
+                                           MessageIcon::Error);
+    }
+}
+
+void MainFrame::editFocused(const char* slot) {
+    if (QWidget* focused = QApplication::focusWidget()) {
+        QMetaObject::invokeMethod(focused, slot);
+    }
+}
+
+void MainFrame::showAbout() {
+    QMessageBox::about(this, QStringLiteral("About ") + fromUtf8(kProductName),
+                       QString::fromStdString(ProductTitle()) +
+                           QStringLiteral("\n\nA task scheduler and automation tool for the "
+                                          "Linux desktop."));
+}
+
+void MainFrame::openOptions() {
+    if (m_options) {
+        m_options->raise();
+        m_options->activateWindow();
+        return;
+    }
+    if (!MayOpenOptions(m_runtime)) {
+        return;
+    }
+    m_options = new OptionsWindow(
+        m_runtime, [this] { applySettings(); }, this);
+    m_options->setAttribute(Qt::WA_DeleteOnClose);
+    m_options->show();
+}
+
+OptionsWindow* MainFrame::optionsWindow() const { return m_options.data(); }
+
+void MainFrame::applySettings() {
+    m_toolbar->setVisible(!m_runtime.settings.HideToolbar);
+}
+
+} // namespace vt
