@@ -5,6 +5,7 @@
 #include "platform/clipboard.hpp"
 #include "platform/clock.hpp"
 #include "platform/dialogs.hpp"
+#include "platform/processes.hpp"
 #include "platform/user_account.hpp"
 
 namespace vt {
@@ -14,6 +15,7 @@ struct PlatformServices {
     Dialogs& dialogs;
     Clipboard& clipboard;
     const UserAccount& account;
+    Processes& processes;
     LocaleForms locale; // the desktop's date and time forms
 };
 

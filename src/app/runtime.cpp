@@ -11,7 +11,10 @@ Runtime::Runtime(PlatformServices platformServices, CommandLine line, std::files
     , commandLine(std::move(line))
     , dataFolder(std::move(folder))
     , eventLog(dataFolder, platform.clock,
-               [this](const LogFileError& error) { reportLogFileError(error); }) {}
+               [this](const LogFileError& error) { reportLogFileError(error); })
+    , launcher(LaunchServices{platform.processes, platform.dialogs, platform.clock, eventLog,
+                              settings, programQueue, runQueue, ADDINGSCRIPTING, store,
+                              endProgram}) {}
 
 void Runtime::reportLogFileError(const LogFileError& error) {
     const StoreError failure(error.errorNumber, error.errorText, error.file.string());

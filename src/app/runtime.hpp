@@ -7,6 +7,10 @@
 #include "app/system_lock.hpp"
 #include "app/user_identity.hpp"
 #include "core/calendar.hpp"
+#include "dispatch/process_launcher.hpp"
+#include "dispatch/program_queue.hpp"
+#include "script/run_queue.hpp"
+#include "script/script_file_lock.hpp"
 #include "store/config_access.hpp"
 #include "store/database_config_store.hpp"
 #include "store/event_log.hpp"
@@ -14,6 +18,7 @@
 #include "store/settings.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -51,6 +56,16 @@ public:
     Moment nextCheck;
     // A script run was requested outside the run queue (TEMPSCRIPTINGACTIVE).
     bool tempScriptingActive = false;
+
+    // The scripts waiting to play, and the programs whose exit codes are still to be logged.
+    RunQueue runQueue;
+    ProgramQueue programQueue;
+    // The script-file lock of the run-queue loaders (ADDINGSCRIPTING).
+    ScriptFileLock ADDINGSCRIPTING;
+    // Ends the program as closing the main window does (set by the frame; used by "VTCHAIN").
+    std::function<void()> endProgram;
+    // LaunchProgram, for every caller that starts a program.
+    ProcessLauncher launcher;
 
     // The user's date form with the desktop's forms behind it.
     DateStyle dateStyle() const { return settings.dateStyle(platform.locale); }

@@ -6,6 +6,7 @@
 #include "store/user_record.hpp"
 #include "support/fake_clock.hpp"
 #include "support/fake_dialogs.hpp"
+#include "support/fake_processes.hpp"
 #include "support/fake_user_account.hpp"
 #include "support/memory_clipboard.hpp"
 #include "support/temp_folder.hpp"
@@ -35,6 +36,7 @@ protected:
     test::FakeClock clock;
     test::FakeDialogs dialogs;
     test::MemoryClipboard clipboard;
+    test::FakeProcesses processes;
     test::FakeUserAccount account;
 
     FrameLifecycleTest() { account.login = "ann"; }
@@ -42,9 +44,9 @@ protected:
     void writeIni(const std::string& text) { std::ofstream(folder / "di98.INI") << text; }
 
     std::unique_ptr<Runtime> start(std::vector<std::string> arguments = {}) {
-        auto runtime =
-            std::make_unique<Runtime>(PlatformServices{clock, dialogs, clipboard, account, {}},
-                                      ParseCommandLine(arguments), folder.path());
+        auto runtime = std::make_unique<Runtime>(
+            PlatformServices{clock, dialogs, clipboard, account, processes, {}},
+            ParseCommandLine(arguments), folder.path());
         const auto outcome = InitialiseFrame(*runtime);
         EXPECT_TRUE(outcome.started) << outcome.stopText;
         return runtime;
@@ -118,7 +120,8 @@ TEST_F(FrameLifecycleTest, AnEmptyClipboardGetsTheNewestSavedEntryBack) {
 TEST_F(FrameLifecycleTest, AFileThatIsNotADatabaseStopsTheStartAndIsLeftAlone) {
     const std::string junk = "this is a letter, not a database\n";
     std::ofstream(folder / "VT97.TPS") << junk;
-    Runtime runtime(PlatformServices{clock, dialogs, clipboard, account, {}}, {}, folder.path());
+    Runtime runtime(PlatformServices{clock, dialogs, clipboard, account, processes, {}}, {},
+                    folder.path());
     const auto outcome = InitialiseFrame(runtime);
     EXPECT_FALSE(outcome.started);
     EXPECT_EQ(outcome.stopText, "Disk Error");

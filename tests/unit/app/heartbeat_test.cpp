@@ -4,6 +4,7 @@
 #include "support/fake_clock.hpp"
 #include "support/fake_dialogs.hpp"
 #include "support/fake_folder_watch.hpp"
+#include "support/fake_processes.hpp"
 #include "support/fake_user_account.hpp"
 #include "support/memory_clipboard.hpp"
 #include "support/memory_config_store.hpp"
@@ -41,9 +42,10 @@ protected:
     test::FakeClock clock{MakeDate(10, 31, 1999), 12 * kOneHour + 1};
     test::FakeDialogs dialogs;
     test::MemoryClipboard clipboard;
+    test::FakeProcesses processes;
     test::FakeUserAccount account;
-    Runtime runtime{PlatformServices{clock, dialogs, clipboard, account, {}}, CommandLine{},
-                    folder.path()};
+    Runtime runtime{PlatformServices{clock, dialogs, clipboard, account, processes, {}},
+                    CommandLine{}, folder.path()};
     test::RecordingHeartbeatWork work;
     test::FakeFolderWatch watch;
 };

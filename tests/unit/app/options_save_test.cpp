@@ -6,6 +6,7 @@
 #include "store/settings_table.hpp"
 #include "support/fake_clock.hpp"
 #include "support/fake_dialogs.hpp"
+#include "support/fake_processes.hpp"
 #include "support/fake_user_account.hpp"
 #include "support/memory_clipboard.hpp"
 #include "support/temp_folder.hpp"
@@ -20,9 +21,9 @@ namespace {
 class OptionsSaveTest : public ::testing::Test {
 protected:
     void start(std::vector<std::string> arguments = {}) {
-        runtime =
-            std::make_unique<Runtime>(PlatformServices{clock, dialogs, clipboard, account, {}},
-                                      ParseCommandLine(arguments), folder.path());
+        runtime = std::make_unique<Runtime>(
+            PlatformServices{clock, dialogs, clipboard, account, processes, {}},
+            ParseCommandLine(arguments), folder.path());
         ASSERT_TRUE(InitialiseFrame(*runtime).started);
     }
     ~OptionsSaveTest() override {
@@ -38,6 +39,7 @@ protected:
     test::FakeClock clock;
     test::FakeDialogs dialogs;
     test::MemoryClipboard clipboard;
+    test::FakeProcesses processes;
     test::FakeUserAccount account;
     std::unique_ptr<Runtime> runtime;
 };
