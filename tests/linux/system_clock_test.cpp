@@ -6,6 +6,7 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
 #include <time.h>
 
 namespace vt {
@@ -51,6 +52,11 @@ struct KnownInstant {
     const char* zone;
     sys_time<milliseconds> instant;
     Moment expected;
+
+    // Names the case in test listings by its zone and expected day and time.
+    friend void PrintTo(const KnownInstant& known, std::ostream* out) {
+        *out << known.zone << " day " << known.expected.date << " time " << known.expected.time;
+    }
 };
 
 class SystemClockInZone : public ::testing::TestWithParam<KnownInstant> {
