@@ -203,10 +203,12 @@ int ProcessLauncher::shellStartWithRetries(const std::string& command, const std
     }
     if (split) {
         error = processes.shellStart(shell);
-        // A path with blanks in it: try each blank from the end as the separator.
+        const auto splitFile = shell.file;
+        // A path with blanks in it: try each blank from the end as the separator (the one the
+        // split used has been tried).
         for (std::size_t at = command.size() >= 2 ? command.size() - 2 : 0;
              error != 0 && at >= 2 && at < command.size(); --at) {
-            if (command[at] != ' ') {
+            if (command[at] != ' ' || command.compare(0, at, splitFile) == 0) {
                 continue;
             }
             shell.file = command.substr(0, at);
@@ -214,7 +216,7 @@ int ProcessLauncher::shellStartWithRetries(const std::string& command, const std
             error = processes.shellStart(shell);
         }
     }
-    return error == 0 ? 0 : error;
+    return error;
 }
 
 } // namespace vt
