@@ -40,6 +40,15 @@ inline constexpr std::string_view kSelectDateTitle = "Select Date";
 inline constexpr std::string_view kMissingInformationTitle = "Missing Information";
 inline constexpr std::string_view kMustBeEntered = " must be entered.";
 inline constexpr std::string_view kHolidayDatePrompt = "Date";
+inline constexpr std::string_view kInvalidDateTitle = "Invalid Date";
+// Followed by today's date in the user's date form and ".".
+inline constexpr std::string_view kInvalidDateText = "Write the date as in ";
+inline constexpr std::string_view kInvalidTimeTitle = "Invalid Time";
+// Followed by an example time and ".".
+inline constexpr std::string_view kInvalidTimeText = "Write the time as in ";
+inline constexpr std::string_view kDeleteHolidayTitle = "Delete Holiday";
+// Followed by the holiday's description and "?".
+inline constexpr std::string_view kDeleteHolidayText = "Delete the holiday ";
 
 inline constexpr std::string_view kExceptionsTitle = "Exceptions";
 inline constexpr std::string_view kStandardTab = "Standard";
