@@ -8,6 +8,7 @@
 #include "platform/linux/x11_hot_key.hpp"
 #include "ui/frame_menus.hpp"
 #include "ui/frame_tray.hpp"
+#include "ui/holiday_list.hpp"
 #include "ui/icon_library.hpp"
 #include "ui/options_window.hpp"
 
@@ -118,6 +119,7 @@ MainFrame::~MainFrame() {
 FrameCommands MainFrame::commands() {
     FrameCommands c;
     c.options = [this] { openOptions(); };
+    c.holidays = [this] { OpenHolidayList(this, m_runtime); };
     c.backup = [this] { startCompanion(BackupCommand(), kReportsFailedTitle, kBackupFailed); };
     c.exit = [this] { exitProgram(); };
     c.cut = [this] { editFocused("cut"); };
