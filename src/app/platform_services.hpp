@@ -5,6 +5,7 @@
 #include "platform/clipboard.hpp"
 #include "platform/clock.hpp"
 #include "platform/dialogs.hpp"
+#include "platform/focused_window_text.hpp"
 #include "platform/processes.hpp"
 #include "platform/user_account.hpp"
 
@@ -17,6 +18,8 @@ struct PlatformServices {
     const UserAccount& account;
     Processes& processes;
     LocaleForms locale; // the desktop's date and time forms
+    // The focused window's title (the value FOCUS); null where the desktop offers none.
+    const FocusedWindowText* focusedWindow = nullptr;
 };
 
 } // namespace vt
