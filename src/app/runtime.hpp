@@ -11,6 +11,7 @@
 #include "dispatch/program_queue.hpp"
 #include "script/run_queue.hpp"
 #include "script/script_file_lock.hpp"
+#include "script/value_store.hpp"
 #include "store/config_access.hpp"
 #include "store/database_config_store.hpp"
 #include "store/event_log.hpp"
@@ -66,6 +67,8 @@ public:
     std::function<void()> endProgram;
     // LaunchProgram, for every caller that starts a program.
     ProcessLauncher launcher;
+    // The named values scripts set and texts refer to (VARQ).
+    ValueStore VARQ;
 
     // The user's date form with the desktop's forms behind it.
     DateStyle dateStyle() const { return settings.dateStyle(platform.locale); }
