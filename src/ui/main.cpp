@@ -14,6 +14,7 @@
 #include "platform/linux/qt_locale_forms.hpp"
 #include "platform/linux/system_clock.hpp"
 #include "platform/linux/termination_signals.hpp"
+#include "platform/linux/x11_focused_window_text.hpp"
 #include "ui/main_frame.hpp"
 
 #include <QApplication>
@@ -37,8 +38,9 @@ int main(int argc, char** argv) {
     vt::QtClipboard clipboard;
     vt::PosixUserAccount account;
     vt::PosixProcesses processes;
-    const vt::PlatformServices platform{clock,   dialogs,   clipboard,
-                                        account, processes, vt::systemLocaleForms()};
+    const vt::X11FocusedWindowText focusedWindow;
+    const vt::PlatformServices platform{
+        clock, dialogs, clipboard, account, processes, vt::systemLocaleForms(), &focusedWindow};
 
     const auto chosen = vt::SelectDataFolder(std::filesystem::current_path(), commandLine.path,
                                              vt::XdgDataFolder(), dialogs);
