@@ -268,8 +268,8 @@ ProcessStartResult PosixProcesses::startProcess(const std::string& commandLine,
         for (auto blank = line.find(' ', words.front().size() + 1);;
              blank = line.find(' ', blank + 1)) {
             const auto candidate = line.substr(0, blank);
-            int ignored = 0;
-            if ((program = findProgram(candidate, {}, ignored))) {
+            // The longest stretch, tried last, gives the error.
+            if ((program = findProgram(candidate, {}, error))) {
                 words =
                     argumentsOf(blank == std::string::npos ? std::string() : line.substr(blank));
                 words.insert(words.begin(), candidate);
