@@ -29,13 +29,16 @@ bool ProgramHeartbeatWork::CleanUpHistory() {
 }
 
 bool ProgramHeartbeatWork::RunQueueEmpty() const {
-    // Filled by the run queue.
-    return true;
+    return m_runtime.runQueue.isEmpty();
 }
 
 std::optional<ScriptStepStatus> ProgramHeartbeatWork::CurrentScriptEntry() const {
-    // Filled by the run queue.
-    return std::nullopt;
+    const auto& entries = m_runtime.runQueue.entries();
+    if (entries.empty()) {
+        return std::nullopt;
+    }
+    const auto& entry = entries.front();
+    return ScriptStepStatus{entry.item.Action, entry.item.Keystrokes, entry.dueTime};
 }
 
 void ProgramHeartbeatWork::RunScriptStep() {
@@ -43,7 +46,7 @@ void ProgramHeartbeatWork::RunScriptStep() {
 }
 
 void ProgramHeartbeatWork::StopScripts() {
-    // Filled by the run queue.
+    m_runtime.runQueue.clear();
 }
 
 std::string ProgramHeartbeatWork::NextTaskText() const {

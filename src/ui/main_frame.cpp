@@ -14,14 +14,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QWindowStateChangeEvent>
@@ -45,15 +41,6 @@ ServiceEdition serviceEditionIn(const std::filesystem::path& dataFolder) {
     return std::filesystem::exists(dataFolder / kServiceEditionProgram, ec)
                ? ServiceEdition::Installed
                : ServiceEdition::Absent;
-}
-
-// A companion program is looked for beside vantoric first, then on the PATH.
-QString findCompanion(const QString& name) {
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(name);
-    if (QFileInfo(beside).isExecutable()) {
-        return beside;
-    }
-    return QStandardPaths::findExecutable(name);
 }
 
 } // namespace
@@ -105,6 +92,12 @@ MainFrame::MainFrame(Runtime& runtime, HeartbeatWork& work, std::unique_ptr<Fold
     m_positionSave.setSingleShot(true);
     m_positionSave.setInterval(kPositionSaveDelayMilliseconds);
     connect(&m_positionSave, &QTimer::timeout, this, &MainFrame::savePosition);
+
+    // A script's "end Vantoric" step closes the frame as a confirmed Exit does.
+    m_runtime.endProgram = [this] {
+        m_exitConfirmed = ExitConfirmed::Yes;
+        close();
+    };
 
     resize(kDefaultWidth, kDefaultHeight);
     restorePosition();
@@ -158,6 +151,7 @@ void MainFrame::shutdown() {
         return;
     }
     m_shutDown = true;
+    m_runtime.endProgram = nullptr;
     m_timer.stop();
     m_heartbeat.DetachFolderWatch();
     m_watch.reset();
@@ -317,14 +311,18 @@ void MainFrame::savePosition() {
 
 void MainFrame::startCompanion(const std::string& commandLine, std::string_view failedTitle,
                                std::string_view failedText) {
-    QStringList parts = QProcess::splitCommand(QString::fromStdString(commandLine));
-    const QString program = findCompanion(parts.takeFirst());
-    if (program.isEmpty() ||
-        !QProcess::startDetached(program, parts,
-                                 QString::fromStdString(m_runtime.dataFolder.string()))) {
+    // The companion runs on by itself; nothing waits for its exit code.
+    auto& processes = m_runtime.platform.processes;
+    const auto started =
+        processes.startProcess(commandLine, ProcessPriority::Normal, kWindowNormal);
+    if (started.handle == kNoProcess) {
+        std::cerr << "vantoric: cannot start " << commandLine << " (error " << started.error
+                  << ")\n";
         m_runtime.platform.dialogs.message(std::string(failedTitle), std::string(failedText),
                                            MessageIcon::Error);
+        return;
     }
+    processes.closeHandle(started.handle);
 }
 
 void MainFrame::editFocused(const char* slot) {
@@ -355,7 +353,9 @@ void MainFrame::openOptions() {
     m_options->show();
 }
 
-OptionsWindow* MainFrame::optionsWindow() const { return m_options.data(); }
+OptionsWindow* MainFrame::optionsWindow() const {
+    return m_options.data();
+}
 
 void MainFrame::applySettings() {
     m_toolbar->setVisible(!m_runtime.settings.HideToolbar);

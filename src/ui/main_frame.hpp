@@ -7,6 +7,7 @@
 #include "app/frame_closing.hpp"
 #include "app/heartbeat.hpp"
 #include "app/window_positions.hpp"
+#include "platform/folder_watch.hpp"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -19,7 +20,6 @@ class QToolBar;
 
 namespace vt {
 
-class FolderWatch;
 class FrameTray;
 class HeartbeatWork;
 class OptionsWindow;

@@ -1,0 +1,167 @@
+// The real `vantoric` on a real X server with a window manager (Xvfb + openbox): its frame is
+// found by its title, says " (Inactive)" when started with /I, and closing it through the window
+// manager ends the program cleanly. A picture of the screen is left in the build folder
+// (frame.png) for anyone to look at.
+
+#include "linux/x_root_window.hpp"
+#include "linux/xvfb_server.hpp"
+#include "store/event_log_record.hpp"
+#include "store/program_schema.hpp"
+#include "store/record_store.hpp"
+#include "support/temp_folder.hpp"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QThread>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+
+namespace vt {
+namespace {
+
+constexpr int kWaitMilliseconds = 20000;
+constexpr int kPollMilliseconds = 100;
+
+std::vector<std::string> loggedEvents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    const auto size = static_cast<std::size_t>(layoutOf<EventLogRecord>().size);
+    std::vector<std::string> events;
+    for (std::size_t at = 0; at + size <= bytes.size(); at += size) {
+        events.push_back(decodeRecord<EventLogRecord>(std::span(bytes).subspan(at, size)).Event);
+    }
+    return events;
+}
+
+class VantoricFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* tool : {"openbox", "xdotool"}) {
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
+                GTEST_SKIP() << tool << " is not installed";
+            }
+        }
+        ASSERT_TRUE(server.ready()) << server.failure().toStdString();
+        environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), server.display());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("HOME"), QString::fromStdString(home.path().string()));
+        environment.remove(QStringLiteral("XDG_DATA_HOME"));
+
+        windowManager.setProcessEnvironment(environment);
+        windowManager.start(QStringLiteral("openbox"), {});
+        ASSERT_TRUE(windowManager.waitForStarted(kWaitMilliseconds));
+        ASSERT_TRUE(waitUntil([&] { return test::WindowManagerRunning(server.display()); }))
+            << "openbox did not come up";
+
+        std::filesystem::create_directory(data);
+        RecordStore::createFile(data / kDatabaseFileName, programSchema());
+        std::ofstream(data / "di98.INI") << "[Vantoric]\nLogEvents=1\n";
+    }
+
+    void TearDown() override {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(kWaitMilliseconds);
+        }
+        windowManager.terminate();
+        windowManager.waitForFinished(kWaitMilliseconds);
+    }
+
+    template <class Condition> static bool waitUntil(Condition condition) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (!condition()) {
+            if (elapsed.elapsed() > kWaitMilliseconds) {
+                return false;
+            }
+            QThread::msleep(kPollMilliseconds);
+        }
+        return true;
+    }
+
+    QString xdotool(const QStringList& arguments) {
+        QProcess tool;
+        tool.setProcessEnvironment(environment);
+        tool.start(QStringLiteral("xdotool"), arguments);
+        tool.waitForFinished(kWaitMilliseconds);
+        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    }
+
+    void start(QStringList arguments) {
+        arguments.prepend(QString::fromStdString("PATH=" + data.string()));
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(VANTORIC_BINARY, arguments);
+        ASSERT_TRUE(program.waitForStarted(kWaitMilliseconds));
+    }
+
+    // The frame's window id, found by its title; empty when it did not appear.
+    QString findFrame() {
+        QString window;
+        waitUntil([&] {
+            window = xdotool({"search", "--onlyvisible", "--name", "^Vantoric 2000"})
+                         .split('\n')
+                         .value(0);
+            return !window.isEmpty();
+        });
+        return window;
+    }
+
+    // Closes the frame as a user would: activated, then Alt+F4 to the window manager.
+    void closeThroughWindowManager(const QString& window) {
+        xdotool({"windowactivate", "--sync", window});
+        xdotool({"key", "alt+F4"});
+    }
+
+    test::XvfbServer server;
+    test::TempFolder home;
+    std::filesystem::path data = home / "data";
+    QProcessEnvironment environment;
+    QProcess windowManager;
+    QProcess program;
+};
+
+TEST_F(VantoricFrameTest, StartedWithSlashITheTitleSaysInactive) {
+    start({"/I"});
+    const QString window = findFrame();
+    ASSERT_FALSE(window.isEmpty()) << "no frame on the screen";
+    EXPECT_EQ(xdotool({"getwindowname", window}).toStdString(), "Vantoric 2000 (Inactive)");
+
+    closeThroughWindowManager(window);
+    ASSERT_TRUE(program.waitForFinished(kWaitMilliseconds));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_FALSE(std::filesystem::exists(data / "VT_LOG.LOG")) << "inactive runs log elsewhere";
+}
+
+TEST_F(VantoricFrameTest, ClosingTheActiveFrameEndsTheProgramCleanly) {
+    start({});
+    const QString window = findFrame();
+    ASSERT_FALSE(window.isEmpty()) << "no frame on the screen";
+    EXPECT_EQ(xdotool({"getwindowname", window}).toStdString(), "Vantoric 2000");
+
+    // A moment for the status bar to fill, then the picture for people to look at.
+    QThread::msleep(1500);
+    const auto picture =
+        std::filesystem::path(VANTORIC_BINARY).parent_path().parent_path() / "frame.png";
+    QString error;
+    EXPECT_TRUE(
+        test::SaveScreenPng(server.display(), QString::fromStdString(picture.string()), &error))
+        << error.toStdString();
+
+    closeThroughWindowManager(window);
+    ASSERT_TRUE(program.waitForFinished(kWaitMilliseconds));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(loggedEvents(data / "VT_LOG.LOG"),
+              (std::vector<std::string>{"Started", "Exit Vantoric"}));
+    EXPECT_TRUE(std::filesystem::exists(data / "POSITION.INI")) << "the position was saved";
+}
+
+} // namespace
+} // namespace vt

@@ -1,0 +1,259 @@
+// The main frame on the offscreen platform: its menus and tray menu in order, what a tick draws,
+// closing and Exit, the Options window, the position file and the session unlock.
+
+#include "app/frame_lifecycle.hpp"
+#include "app/program_heartbeat_work.hpp"
+#include "app/runtime.hpp"
+#include "linux/modal_driver.hpp"
+#include "platform/ini_file.hpp"
+#include "platform/linux/posix_processes.hpp"
+#include "platform/linux/qt_dialogs.hpp"
+#include "support/fake_clock.hpp"
+#include "support/fake_user_account.hpp"
+#include "support/memory_clipboard.hpp"
+#include "support/temp_folder.hpp"
+#include "ui/frame_tray.hpp"
+#include "ui/main_frame.hpp"
+#include "ui/options_window.hpp"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QToolBar>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace vt {
+namespace {
+
+using test::ModalDriver;
+
+// The texts of a menu's items in order, a separator as "-", "(off)" after a disabled item and
+// the shortcut after a tab.
+std::vector<std::string> itemsOf(const QMenu& menu) {
+    std::vector<std::string> items;
+    for (const QAction* action : menu.actions()) {
+        if (action->isSeparator()) {
+            items.push_back("-");
+            continue;
+        }
+        std::string text = action->text().toStdString();
+        if (!action->shortcut().isEmpty()) {
+            text += "\t" + action->shortcut().toString().toStdString();
+        }
+        if (!action->isEnabled()) {
+            text += " (off)";
+        }
+        items.push_back(text);
+    }
+    return items;
+}
+
+QMenu* menuNamed(const QMenuBar& bar, const QString& title) {
+    for (QAction* action : bar.actions()) {
+        if (action->text() == title) {
+            return action->menu();
+        }
+    }
+    return nullptr;
+}
+
+void settle() {
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+class MainFrameTest : public ::testing::Test {
+protected:
+    void start(std::vector<std::string> arguments = {}) {
+        runtime = std::make_unique<Runtime>(
+            PlatformServices{clock, dialogs, clipboard, account, processes, {}},
+            ParseCommandLine(arguments), folder.path());
+        ASSERT_TRUE(InitialiseFrame(*runtime).started);
+        work = std::make_unique<ProgramHeartbeatWork>(*runtime);
+        frame = std::make_unique<MainFrame>(*runtime, *work, nullptr);
+    }
+    void TearDown() override {
+        if (frame) {
+            frame->shutdown();
+            frame.reset();
+        }
+        if (runtime) {
+            ShutdownFrame(*runtime);
+        }
+    }
+    QString zone(int number) const {
+        return frame->findChild<QLabel*>(QStringLiteral("zone%1").arg(number))->text();
+    }
+
+    test::TempFolder folder;
+    test::FakeClock clock;
+    QtDialogs dialogs;
+    test::MemoryClipboard clipboard;
+    test::FakeUserAccount account;
+    PosixProcesses processes;
+    std::unique_ptr<Runtime> runtime;
+    std::unique_ptr<ProgramHeartbeatWork> work;
+    std::unique_ptr<MainFrame> frame;
+};
+
+TEST_F(MainFrameTest, TheMenuBarHasEveryMenuInOrderWithShortcuts) {
+    start();
+    std::vector<std::string> menus;
+    for (const QAction* action : frame->menuBar()->actions()) {
+        menus.push_back(action->text().toStdString());
+    }
+    EXPECT_EQ(menus, (std::vector<std::string>{"&File", "Edit", "&Lists", "&Actions", "&Reports",
+                                               "&Window", "&Help"}));
+    QMenu* file = menuNamed(*frame->menuBar(), QStringLiteral("&File"));
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(itemsOf(*file),
+              (std::vector<std::string>{
+                  "&Setup", "House&keeping (off)", "Print Setup ... (off)", "&Import", "&Export",
+                  "S&ynchronization\tF7 (off)", "View &Log\tF8 (off)", "Backup/Restore",
+                  "Support &Tools", "&Report Bug\tF9 (off)",
+                  "Explore &Schedule\tCtrl+Shift+X (off)", "&File Manager (off)", "E&xit"}));
+    EXPECT_EQ(itemsOf(*file->actions()[0]->menu()),
+              (std::vector<std::string>{"&Options\tF10", "&Task Categories (off)",
+                                        "&Contact Categories (off)", "C&lipboard Categories (off)",
+                                        "&Holidays", "&Script Templates (off)"}));
+    QMenu* lists = menuNamed(*frame->menuBar(), QStringLiteral("&Lists"));
+    EXPECT_EQ(itemsOf(*lists)[0], "&Scheduled Tasks\tCtrl+S (off)");
+    QMenu* actions = menuNamed(*frame->menuBar(), QStringLiteral("&Actions"));
+    EXPECT_EQ(itemsOf(*actions).back(), "New &Contact w/Reminder\tCtrl+Shift+C (off)");
+    QMenu* reports = menuNamed(*frame->menuBar(), QStringLiteral("&Reports"));
+    EXPECT_EQ(itemsOf(*reports), (std::vector<std::string>{"&Schedule", "&To Do List", "&Contacts",
+                                                           "Cate&gories", "Custom &Reports"}));
+}
+
+TEST_F(MainFrameTest, TheTrayMenuIsInOrderAndStopScriptsIsOffWhileNoScriptRuns) {
+    start();
+    EXPECT_EQ(
+        itemsOf(frame->tray().menu()),
+        (std::vector<std::string>{"&Restore", "-", "&Program Wizard (off)", "&Message Wizard (off)",
+                                  "&Scripting Wizard (off)", "-", "Stop Active Scripts (off)", "-",
+                                  "&Hot Keys (off)", "&Options", "&About", "-", "E&xit Vantoric"}));
+    frame->tick();
+    EXPECT_EQ(frame->tray().iconName(), "tray_ico");
+}
+
+TEST_F(MainFrameTest, ATickDrawsTheTitleZonesAndWorkIcon) {
+    start({"/I"});
+    frame->tick();
+    EXPECT_EQ(frame->windowTitle().toStdString(), "Vantoric 2000 (Inactive)");
+    EXPECT_EQ(zone(2).toStdString(), "Inactive");
+    EXPECT_TRUE(zone(3).endsWith(QStringLiteral(", OCT 31,1999"))) << zone(3).toStdString();
+    EXPECT_FALSE(zone(4).isEmpty());
+    EXPECT_EQ(frame->findChild<QLabel*>(QStringLiteral("workIcon"))->property("iconName"),
+              QStringLiteral("~blank"));
+}
+
+TEST_F(MainFrameTest, TheCloseBoxOnlyMinimisesWhenSetToAndExitAsksFirst) {
+    std::ofstream(folder / "di98.INI") << "[Vantoric]\nMinimizeOnCloseRequest=1\n";
+    start();
+    frame->show();
+    settle();
+    EXPECT_FALSE(frame->close());
+    settle();
+    EXPECT_TRUE(frame->isMinimized());
+
+    ModalDriver user([](QWidget& widget) {
+        auto* box = qobject_cast<QMessageBox*>(&widget);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle().toStdString(), "Warning");
+        EXPECT_EQ(box->text().toStdString(),
+                  "Tasks will not execute if Vantoric is not active.  Are you sure you want to "
+                  "close Vantoric?");
+        EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+        box->button(QMessageBox::No)->click();
+    });
+    frame->exitProgram();
+    EXPECT_TRUE(user.ran());
+    EXPECT_TRUE(frame->isVisible()) << "No does nothing";
+    EXPECT_FALSE(frame->isMinimized()) << "Exit brought the frame to the top";
+}
+
+TEST_F(MainFrameTest, TheOptionsWindowNeverShowsTheStoredPasswordAndSavesWhatIsTicked) {
+    start();
+    runtime->settings.SysPwd = HashSystemPassword("secret");
+    frame->openOptions();
+    OptionsWindow* options = frame->optionsWindow();
+    ASSERT_NE(options, nullptr);
+    EXPECT_TRUE(options->passwordBox()->text().isEmpty());
+    EXPECT_TRUE(options->confirmationBox()->text().isEmpty());
+    for (QLineEdit* box : options->findChildren<QLineEdit*>()) {
+        EXPECT_NE(box->text().toStdString(), runtime->settings.SysPwd);
+    }
+    auto* hideToolbar = qobject_cast<QCheckBox*>(options->editorFor("HideToolbar"));
+    ASSERT_NE(hideToolbar, nullptr);
+    hideToolbar->setChecked(true);
+    options->accept();
+    settle();
+    EXPECT_EQ(frame->optionsWindow(), nullptr) << "closed after saving";
+    EXPECT_EQ(IniFile(folder / "di98.INI").get("Vantoric", "HideToolbar"), "1");
+    EXPECT_TRUE(runtime->settings.HideToolbar);
+    EXPECT_TRUE(frame->findChild<QToolBar*>(QStringLiteral("toolbar"))->isHidden());
+}
+
+TEST_F(MainFrameTest, MinimisingTheFrameEndsTheSessionUnlock) {
+    start();
+    runtime->settings.SysLock = true;
+    runtime->settings.SysPwd = HashSystemPassword("secret");
+    ModalDriver user([](QWidget& widget) {
+        widget.findChild<QLineEdit*>()->setText(QStringLiteral("secret"));
+        widget.findChild<QCheckBox*>()->setChecked(true);
+        widget.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    ASSERT_EQ(runtime->systemLock->PasswordValidation(), Access::Granted);
+    frame->show();
+    frame->tick();
+    EXPECT_EQ(frame->windowTitle().toStdString(), "Vantoric 2000 (Unlocked)");
+    frame->showMinimized();
+    settle();
+    EXPECT_FALSE(runtime->systemLock->unlockedForSession());
+    frame->tick();
+    EXPECT_EQ(frame->windowTitle().toStdString(), "Vantoric 2000");
+}
+
+TEST_F(MainFrameTest, ThePositionIsSavedUnderMainAndRestored) {
+    start();
+    frame->setGeometry(40, 50, 500, 200);
+    frame->show();
+    settle();
+    frame->shutdown();
+    const IniFile positions(folder / "POSITION.INI");
+    EXPECT_EQ(positions.get("Main", "width"), "500");
+    EXPECT_EQ(positions.get("Main", "height"), "200");
+    frame.reset();
+    frame = std::make_unique<MainFrame>(*runtime, *work, nullptr);
+    EXPECT_EQ(frame->geometry().size(), QSize(500, 200));
+}
+
+TEST_F(MainFrameTest, AReportThatCannotBeStartedSaysHowToStartIt) {
+    start();
+    QMenu* reports = menuNamed(*frame->menuBar(), QStringLiteral("&Reports"));
+    QAction* custom = reports->actions().back();
+    ModalDriver user([](QWidget& widget) {
+        auto* box = qobject_cast<QMessageBox*>(&widget);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle().toStdString(), "Error");
+        EXPECT_EQ(box->text().toStdString(),
+                  "Unable to start VT_RPTS.EXE.\n\nStart using the Windows shortcut in the "
+                  "Vantoric folder.  If this fails, re-install Vantoric.");
+        box->accept();
+    });
+    custom->trigger();
+    EXPECT_TRUE(user.ran());
+}
+
+} // namespace
+} // namespace vt
