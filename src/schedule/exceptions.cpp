@@ -198,7 +198,9 @@ bool TimeInWindow(const ScheduleRecord& task) {
     if (begin <= end) {
         return begin <= task.Time && task.Time <= end;
     }
-    return task.Time < end || task.Time > begin;
+    // Over midnight the window starts at Begin itself, as a window within the day does; its end
+    // is where the task may run again.
+    return task.Time < end || task.Time >= begin;
 }
 
 int ExceptionCheck(ScheduleRecord& task, RecordStore& store) {

@@ -36,7 +36,7 @@ enum class ExceptionsFor {
 bool IsHoliday(RecordStore& store, DayNumber date);
 
 // Whether the occurrence's time lies in the task's time window: Begin <= Time <= End, or for a
-// window over midnight (Begin > End) Time < End or Time > Begin.
+// window over midnight (Begin > End) Time < End or Time >= Begin.
 bool TimeInWindow(const ScheduleRecord& task);
 
 // Checks the occurrence against the task's exceptions: 0, kTimeExcluded, kDateExcluded or both.

@@ -138,6 +138,20 @@ TEST_F(ExceptionsTest, ExceptionCheckFindsExcludedDatesAndTimes) {
              t.ExceptTimeEnd = Hm(6, 0);
          },
          kTimeExcluded},
+        {"over midnight, at its start", D(2027, 1, 4), Hm(22, 0),
+         [](ScheduleRecord& t) {
+             t.ExceptTime = 1;
+             t.ExceptTimeBegin = Hm(22, 0);
+             t.ExceptTimeEnd = Hm(6, 0);
+         },
+         kTimeExcluded},
+        {"over midnight, before its start", D(2027, 1, 4), Hm(21, 59, 59),
+         [](ScheduleRecord& t) {
+             t.ExceptTime = 1;
+             t.ExceptTimeBegin = Hm(22, 0);
+             t.ExceptTimeEnd = Hm(6, 0);
+         },
+         0},
         {"over midnight, at its end", D(2027, 1, 4), Hm(6, 0),
          [](ScheduleRecord& t) {
              t.ExceptTime = 1;
