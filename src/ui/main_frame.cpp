@@ -113,6 +113,7 @@ FrameCommands MainFrame::commands() {
     FrameCommands c;
     c.options = [this] { openOptions(); };
     c.holidays = [this] { OpenHolidayList(this, m_runtime); };
+    c.holidays = [this] { OpenHolidayList(this, m_runtime); };
     c.backup = [this] { startCompanion(BackupCommand(), kReportsFailedTitle, kBackupFailed); };
     c.exit = [this] { exitProgram(); };
     c.cut = [this] { editFocused("cut"); };

@@ -13,6 +13,7 @@
 #include "support/memory_clipboard.hpp"
 #include "support/temp_folder.hpp"
 #include "ui/frame_tray.hpp"
+#include "ui/holiday_list.hpp"
 #include "ui/main_frame.hpp"
 #include "ui/options_window.hpp"
 
@@ -236,6 +237,21 @@ TEST_F(MainFrameTest, ThePositionIsSavedUnderMainAndRestored) {
     frame.reset();
     frame = std::make_unique<MainFrame>(*runtime, *work, nullptr);
     EXPECT_EQ(frame->geometry().size(), QSize(500, 200));
+}
+
+TEST_F(MainFrameTest, SetupHolidaysOpensTheHolidayList) {
+    start();
+    QMenu* file = menuNamed(*frame->menuBar(), QStringLiteral("&File"));
+    QMenu* setup = file->actions()[0]->menu();
+    QAction* holidays = setup->actions()[4];
+    ASSERT_EQ(holidays->text(), QStringLiteral("&Holidays"));
+    holidays->trigger();
+    settle();
+    auto* list = frame->findChild<HolidayListWindow*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    list->close();
+    settle();
 }
 
 TEST_F(MainFrameTest, AReportThatCannotBeStartedSaysHowToStartIt) {
