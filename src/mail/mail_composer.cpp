@@ -365,11 +365,15 @@ ComposedMail ComposeMail(const MailMessage& message, const MailStamp& stamp) {
     }
 
     ComposedMail mail;
+    // FROM is a sender line ("Name" <address>, or an address) or, for news and forwarding,
+    // the sender's name alone; the envelope takes the return path, else FROM's address.
+    const bool fromHasAddress = message.FROM.find('@') != std::string::npos;
     const std::string returnPath = addressOf(message.RETURNPATH);
-    const std::string fromAddress = addressOf(message.FROM);
-    mail.envelopeFrom = returnPath.empty() ? fromAddress : returnPath;
-    if (!mail.envelopeFrom.empty() && !news && !IsValidMailAddress(mail.envelopeFrom)) {
-        return refuse(kBadArguments, "The sender address is not valid");
+    mail.envelopeFrom = !returnPath.empty() ? returnPath
+                        : fromHasAddress    ? addressOf(message.FROM)
+                                            : std::string();
+    if (!IsValidMailAddress(mail.envelopeFrom)) {
+        return refuse(kBadArguments, "No valid sender address");
     }
     for (const auto* list : {&to, &cc, &bcc}) {
         for (const auto& recipient : *list) {
@@ -400,8 +404,10 @@ ComposedMail ComposeMail(const MailMessage& message, const MailStamp& stamp) {
         }
     };
     header("Date", stamp.date);
-    // A message needs a From line: without a sender name it shows the envelope sender.
-    header("From", !message.FROM.empty() ? fromHeader(message.FROM) : mail.envelopeFrom);
+    // A message needs a From line: without a sender line it shows the envelope sender.
+    header("From", fromHasAddress         ? fromHeader(message.FROM)
+                   : message.FROM.empty() ? mail.envelopeFrom
+                                          : mailbox(mail.envelopeFrom, message.FROM));
     if (news) {
         std::string groups;
         for (const auto& group : mail.recipients) {

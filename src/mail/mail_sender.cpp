@@ -126,7 +126,7 @@ std::size_t addCategoryContacts(MailServices& services, const std::string& categ
         auto cursor = Table<ContactRecord>(*services.values.store).cursor("KEYCATEGORY");
         cursor.setAtKey(probe);
         while (auto contact = cursor.next()) {
-            if (upper(clipped(contact->ContactCategory)) != upper(category)) {
+            if (clipped(contact->ContactCategory) != category) {
                 break;
             }
             const std::string address = clipped(cutToWidth(contact->Email, 80));

@@ -26,7 +26,8 @@ TestMessageBox notSent(std::string_view error) {
             MessageIcon::Warning};
 }
 
-TestMessageBox throughMapi(MailServices& services, const Settings& typed) {
+TestMessageBox throughMapi(MailServices& services, const Settings& typed,
+                           std::chrono::milliseconds wait) {
     if (services.config) {
         try {
             services.config->PUTCONFIG("MAPIName", typed.MAPIName);
@@ -41,7 +42,7 @@ TestMessageBox throughMapi(MailServices& services, const Settings& typed) {
         return notSent(std::string(x::kMapiProgram) + " could not be started (" +
                        std::to_string(started.error) + ")");
     }
-    const auto deadline = std::chrono::steady_clock::now() + kMapiWaitLimit;
+    const auto deadline = std::chrono::steady_clock::now() + wait;
     while (std::chrono::steady_clock::now() < deadline) {
         const auto code = services.processes.exitCode(started.handle);
         if (!code || *code != kStillRunning) {
@@ -55,7 +56,8 @@ TestMessageBox throughMapi(MailServices& services, const Settings& typed) {
 
 } // namespace
 
-TestMessageBox SendTestMessage(MailServices& services, const Settings& typed) {
+TestMessageBox SendTestMessage(MailServices& services, const Settings& typed,
+                               std::chrono::milliseconds mapiWait) {
     const std::string sender = clipped(typed.Sender);
     const std::string host = clipped(typed.Host);
     const std::string name = clipped(typed.SenderName);
@@ -63,7 +65,7 @@ TestMessageBox SendTestMessage(MailServices& services, const Settings& typed) {
     if (sender.empty() || host.empty()) {
         box = {std::string(x::kMissingTitle), std::string(x::kMissing), MessageIcon::Error};
     } else if (typed.UseMAPI) {
-        box = throughMapi(services, typed);
+        box = throughMapi(services, typed, mapiWait);
     } else {
         MailMessage message;
         message.SERVERMODE = kServerModeMail;

@@ -40,7 +40,9 @@ struct TestMessageBox {
 };
 
 // Sends the test message with the mail settings `typed` (as the Options window holds them),
-// shows the box that reports the result through the services' dialogs and returns it.
-TestMessageBox SendTestMessage(MailServices& services, const Settings& typed);
+// shows the box that reports the result through the services' dialogs and returns it. The
+// outside MAPI program is waited for at most `mapiWait`.
+TestMessageBox SendTestMessage(MailServices& services, const Settings& typed,
+                               std::chrono::milliseconds mapiWait = kMapiWaitLimit);
 
 } // namespace vt
