@@ -116,7 +116,11 @@ std::optional<ScriptingRecord> ScriptItemOrder::move(std::int32_t taskId, std::i
     }
     write(*final, vacated, s::kFinalMove);
     transaction.commit();
-    m_store.flush();
+    try {
+        m_store.flush();
+    } catch (const StoreError&) {
+        // The move is committed; the write-ahead log is copied over at a later checkpoint.
+    }
     return final;
 }
 
