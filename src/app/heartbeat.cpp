@@ -167,9 +167,13 @@ void Heartbeat::updateStatus(bool active, TickResult& result) {
     if (!entry) {
         if (active) {
             m_status.zone2 = m_work.NextTaskText();
-            m_status.trayTip = m_status.zone2.empty()
-                                   ? m_runtime.frameTitle
-                                   : std::string(kProductName) + " - " + m_status.zone2;
+            if (auto tip = m_work.NextTaskTrayTip(); !tip.empty()) {
+                m_status.trayTip = std::move(tip);
+            } else {
+                m_status.trayTip = m_status.zone2.empty()
+                                       ? m_runtime.frameTitle
+                                       : std::string(kProductName) + " - " + m_status.zone2;
+            }
         } else if (m_serviceEdition == ServiceEdition::Installed) {
             const auto next = serviceNextTask();
             if (next != m_serviceNextTask) {

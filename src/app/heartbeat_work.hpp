@@ -42,6 +42,9 @@ public:
     // "Next: " and the description of the earliest pending task, or "No tasks pending"; empty
     // while no scan has said.
     virtual std::string NextTaskText() const = 0;
+    // The tray tip the last scan chose (the next task with its date and time); empty: the tray
+    // tip is the product name and the next-task text.
+    virtual std::string NextTaskTrayTip() const { return {}; }
     // The mail sender's progress text since the last call (then cleared); empty when none.
     virtual std::string TakeMailProgress() = 0;
     // Exchanges change stamps and the clock with the installed service edition.

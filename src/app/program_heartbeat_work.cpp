@@ -1,31 +1,38 @@
 #include "app/program_heartbeat_work.hpp"
 
 #include "app/runtime.hpp"
+#include "dispatch/dispatcher.hpp"
+#include "dispatch/program_reaper.hpp"
 
 namespace vt {
 
-ProgramHeartbeatWork::ProgramHeartbeatWork(Runtime& runtime)
-    : m_runtime(runtime) {}
+ProgramHeartbeatWork::ProgramHeartbeatWork(Runtime& runtime, Dispatcher* dispatcher)
+    : m_runtime(runtime)
+    , m_dispatcher(dispatcher) {}
 
 void ProgramHeartbeatWork::CheckClipboard() {
     // Filled by the clipboard saver's capture.
 }
 
 void ProgramHeartbeatWork::ScanDueTasks() {
-    // Filled by the due-task dispatcher's scan.
+    if (m_dispatcher) {
+        m_dispatcher->ScanDueTasks();
+    }
 }
 
 void ProgramHeartbeatWork::CheckAdvanceWarnings() {
-    // Filled by the dispatcher's advance-warning pass.
+    if (m_dispatcher) {
+        m_dispatcher->CheckAdvanceWarnings();
+    }
 }
 
 void ProgramHeartbeatWork::ReapPrograms() {
-    // Filled by the dispatcher's reaping of the program queue.
+    ReapFinishedPrograms(m_runtime.programQueue, m_runtime.platform.processes, m_runtime.settings,
+                         m_runtime.eventLog);
 }
 
 bool ProgramHeartbeatWork::CleanUpHistory() {
-    // Filled by the dispatcher's history clean-up.
-    return false;
+    return m_dispatcher && m_dispatcher->RemoveExpiredHistory();
 }
 
 bool ProgramHeartbeatWork::RunQueueEmpty() const {
@@ -50,8 +57,11 @@ void ProgramHeartbeatWork::StopScripts() {
 }
 
 std::string ProgramHeartbeatWork::NextTaskText() const {
-    // Filled by the dispatcher's scan, which finds the earliest pending task.
-    return {};
+    return m_dispatcher ? m_dispatcher->nextTaskText() : std::string();
+}
+
+std::string ProgramHeartbeatWork::NextTaskTrayTip() const {
+    return m_dispatcher ? m_dispatcher->trayTip() : std::string();
 }
 
 std::string ProgramHeartbeatWork::TakeMailProgress() {
