@@ -63,6 +63,10 @@ int CurlHandle::trace(CURL*, curl_infotype type, char* data, size_t size, void* 
         break;
     case CURLINFO_HEADER_IN: {
         handle.m_log.received(text);
+        if (handle.m_quitting) {
+            // The goodbye after a failure must not hide the reply that explains it.
+            break;
+        }
         std::string line(text);
         while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
             line.pop_back();
@@ -77,6 +81,7 @@ int CurlHandle::trace(CURL*, curl_infotype type, char* data, size_t size, void* 
     }
     case CURLINFO_HEADER_OUT:
         handle.m_log.sent(text);
+        handle.m_quitting = handle.m_quitting || text.starts_with("QUIT");
         break;
     case CURLINFO_DATA_OUT:
         handle.m_dataBytes += size;

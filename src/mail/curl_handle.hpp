@@ -22,7 +22,7 @@ public:
     CURL* get() const { return m_curl; }
     // libcurl's description of the last failure (empty when it gave none).
     std::string errorText() const { return m_error; }
-    // The last complete reply of the server, lines joined by CR LF.
+    // The last complete reply of the server before QUIT, lines joined by CR LF.
     const std::string& lastReply() const { return m_lastReply; }
     // The number of the last reply (0 when the server sent none).
     long lastReplyCode() const;
@@ -38,6 +38,7 @@ private:
     std::string m_pendingReply;
     std::string m_lastReply;
     std::uint64_t m_dataBytes = 0;
+    bool m_quitting = false; // QUIT was sent: later replies are only logged
 };
 
 } // namespace vt

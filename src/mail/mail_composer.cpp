@@ -427,9 +427,13 @@ ComposedMail ComposeMail(const MailMessage& message, const MailStamp& stamp) {
     header("Message-ID", stamp.messageId);
     header("MIME-Version", "1.0");
 
+    std::string encodedBody = QuotedPrintable(message.body);
+    if (!encodedBody.ends_with(kCrLf)) {
+        encodedBody += kCrLf;
+    }
     const std::string bodyPart = std::string("Content-Type: text/plain; charset=utf-8\r\n") +
                                  "Content-Transfer-Encoding: quoted-printable\r\n\r\n" +
-                                 QuotedPrintable(message.body) + kCrLf;
+                                 encodedBody;
     if (files.empty()) {
         text += bodyPart;
         return mail;
