@@ -43,9 +43,9 @@ void BuildMenuBar(QMenuBar& bar, const FrameCommands& commands) {
     QMenu* file = bar.addMenu(QStringLiteral("&File"));
     QMenu* setup = file->addMenu(QStringLiteral("&Setup"));
     item(setup, "&Options", "F10", commands.options, "wrench16");
-    item(setup, "&Task Categories");
-    item(setup, "&Contact Categories");
-    item(setup, "C&lipboard Categories");
+    item(setup, "&Task Categories", nullptr, commands.taskCategories);
+    item(setup, "&Contact Categories", nullptr, commands.contactCategories);
+    item(setup, "C&lipboard Categories", nullptr, commands.clipboardCategories);
     item(setup, "&Holidays", nullptr, commands.holidays);
     item(setup, "&Script Templates");
     item(file, "House&keeping");
@@ -76,14 +76,14 @@ void BuildMenuBar(QMenuBar& bar, const FrameCommands& commands) {
     QMenu* lists = bar.addMenu(QStringLiteral("&Lists"));
     item(lists, "&Scheduled Tasks", "Ctrl+S");
     item(lists, "Hot &Keys", "Ctrl+K");
-    item(lists, "&To Do Items", "Ctrl+T");
-    item(lists, "&Contacts", "Ctrl+O");
-    item(lists, "&E-mail Messages", "Ctrl+E");
+    item(lists, "&To Do Items", "Ctrl+T", commands.toDoList);
+    item(lists, "&Contacts", "Ctrl+O", commands.contacts);
+    item(lists, "&E-mail Messages", "Ctrl+E", commands.emailMessages);
     item(lists, "Clip&board Saver");
     item(lists, "&Users");
-    item(lists, "Task Cate&gories");
-    item(lists, "Co&ntact Categories");
-    item(lists, "C&lipboard Categories");
+    item(lists, "Task Cate&gories", nullptr, commands.taskCategories);
+    item(lists, "Co&ntact Categories", nullptr, commands.contactCategories);
+    item(lists, "C&lipboard Categories", nullptr, commands.clipboardCategories);
 
     QMenu* actions = bar.addMenu(QStringLiteral("&Actions"));
     item(actions, "New &Message (Wizard)", "Ctrl+Shift+M");
@@ -141,10 +141,10 @@ QAction* BuildToolBar(QToolBar& toolbar, const FrameCommands& commands) {
     button("Message Wizard", "msgwiz16");
     button("Script Wizard", "scrwiz16");
     button("View Schedule", "schedule");
-    button("To Do List", "todo");
-    button("Contacts", "contacts");
+    button("To Do List", "todo", commands.toDoList);
+    button("Contacts", "contacts", commands.contacts);
     button("Clipboard Saver", "clipbrd");
-    button("E-mail Messages", "email");
+    button("E-mail Messages", "email", commands.emailMessages);
     button("Options", "wrench16", commands.options);
     QAction* stop = button("Stop Active Scripts", "stopscr", commands.stopScripts);
     stop->setObjectName(QString::fromLatin1(kStopScriptsName));

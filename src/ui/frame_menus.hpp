@@ -19,6 +19,12 @@ namespace vt {
 struct FrameCommands {
     std::function<void()> options;
     std::function<void()> holidays;
+    std::function<void()> taskCategories;
+    std::function<void()> contactCategories;
+    std::function<void()> clipboardCategories;
+    std::function<void()> toDoList;
+    std::function<void()> contacts;
+    std::function<void()> emailMessages;
     std::function<void()> backup;
     std::function<void()> exit;
     std::function<void()> cut;
