@@ -6,11 +6,15 @@
 #include "app/runtime.hpp"
 #include "platform/folder_watch.hpp"
 #include "platform/linux/x11_hot_key.hpp"
+#include "ui/category_list_window.hpp"
+#include "ui/contact_list.hpp"
 #include "ui/frame_menus.hpp"
 #include "ui/frame_tray.hpp"
 #include "ui/holiday_list.hpp"
 #include "ui/icon_library.hpp"
+#include "ui/message_list.hpp"
 #include "ui/options_window.hpp"
+#include "ui/todo_list.hpp"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -114,6 +118,12 @@ FrameCommands MainFrame::commands() {
     c.options = [this] { openOptions(); };
     c.holidays = [this] { OpenHolidayList(this, m_runtime); };
     c.holidays = [this] { OpenHolidayList(this, m_runtime); };
+    c.taskCategories = [this] { OpenCategories(this, m_runtime, CategoryList::Task); };
+    c.contactCategories = [this] { OpenCategories(this, m_runtime, CategoryList::Contact); };
+    c.clipboardCategories = [this] { OpenCategories(this, m_runtime, CategoryList::Clipboard); };
+    c.toDoList = [this] { OpenToDoList(this, m_runtime); };
+    c.contacts = [this] { OpenContacts(this, m_runtime); };
+    c.emailMessages = [this] { OpenEmailMessages(this, m_runtime); };
     c.backup = [this] { startCompanion(BackupCommand(), kReportsFailedTitle, kBackupFailed); };
     c.exit = [this] { exitProgram(); };
     c.cut = [this] { editFocused("cut"); };
@@ -138,6 +148,13 @@ void MainFrame::startUp() {
         }
     }
     tick();
+    // The organiser windows chosen for start-up open before the frame shows.
+    if (m_runtime.settings.StartUpContacts) {
+        OpenContacts(this, m_runtime);
+    }
+    if (m_runtime.settings.StartUpToDo) {
+        OpenToDoList(this, m_runtime);
+    }
     if (m_runtime.settings.StartUpMinimized) {
         showMinimized();
         applyTrayPolicy();
