@@ -3,6 +3,8 @@
 #include "app/options_fields.hpp"
 #include "app/options_save.hpp"
 #include "app/runtime.hpp"
+#include "app/runtime_services.hpp"
+#include "mail/test_message.hpp"
 #include "store/settings_date_formats.hpp"
 #include "store/settings_table.hpp"
 
@@ -127,9 +129,13 @@ void OptionsWindow::buildTabs(QTabWidget& tabs) {
     }
 
     QFormLayout* mail = formFor(OptionsTab::Mail);
-    // Sending the test message comes with the mail sender.
     auto* testSettings = new QPushButton(text(kTestSettingsLabel));
-    testSettings->setEnabled(false);
+    testSettings->setObjectName(QStringLiteral("testSettings"));
+    // The test uses the settings as typed, before they are saved.
+    connect(testSettings, &QPushButton::clicked, this, [this] {
+        MailServices services = MailOf(m_runtime);
+        SendTestMessage(services, edited());
+    });
     mail->addRow(testSettings);
 
     QFormLayout* security = formFor(OptionsTab::Security);
