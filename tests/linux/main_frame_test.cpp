@@ -124,8 +124,8 @@ TEST_F(MainFrameTest, TheMenuBarHasEveryMenuInOrderWithShortcuts) {
                   "Support &Tools", "&Report Bug\tF9 (off)",
                   "Explore &Schedule\tCtrl+Shift+X (off)", "&File Manager (off)", "E&xit"}));
     EXPECT_EQ(itemsOf(*file->actions()[0]->menu()),
-              (std::vector<std::string>{"&Options\tF10", "&Task Categories (off)",
-                                        "&Contact Categories (off)", "C&lipboard Categories (off)",
+              (std::vector<std::string>{"&Options\tF10", "&Task Categories",
+                                        "&Contact Categories", "C&lipboard Categories",
                                         "&Holidays", "&Script Templates (off)"}));
     QMenu* lists = menuNamed(*frame->menuBar(), QStringLiteral("&Lists"));
     EXPECT_EQ(itemsOf(*lists)[0], "&Scheduled Tasks\tCtrl+S (off)");
