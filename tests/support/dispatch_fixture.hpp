@@ -58,24 +58,10 @@ protected:
     }
 
     DispatchServices services() {
-        return DispatchServices{m_store,
-                                m_config,
-                                settings,
-                                clock,
-                                dialogs,
-                                log,
-                                processes,
-                                launcher,
-                                runQueue,
-                                programs,
-                                sound,
-                                windows,
-                                nextCheck,
-                                m_folder.path(),
-                                "Vantoric 2000",
-                                locale,
-                                userId,
-                                {}};
+        return DispatchServices{m_store, m_config,  settings,  clock,           dialogs,
+                                log,     processes, launcher,  runQueue,        programs,
+                                sound,   windows,   nextCheck, m_folder.path(), "Vantoric 2000",
+                                locale,  userId,    {}};
     }
 
     RecordStore& store() { return *m_store; }

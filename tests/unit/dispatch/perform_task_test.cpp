@@ -319,7 +319,8 @@ struct ForwardCase {
     bool broughtForward;
 };
 
-class BringForwardTest : public PerformTaskTest, public ::testing::WithParamInterface<ForwardCase> {};
+class BringForwardTest : public PerformTaskTest,
+                         public ::testing::WithParamInterface<ForwardCase> {};
 
 TEST_P(BringForwardTest, TheFrameComesForwardForBuiltInMessagesOrWhenAsked) {
     const auto& c = GetParam();
