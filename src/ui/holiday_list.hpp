@@ -17,6 +17,8 @@ namespace vt {
 class Runtime;
 
 class HolidayListWindow : public QDialog {
+    Q_OBJECT
+
 public:
     explicit HolidayListWindow(const ScheduleWindowContext& context, QWidget* parent = nullptr);
 
