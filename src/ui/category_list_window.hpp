@@ -16,6 +16,8 @@ namespace vt {
 class Runtime;
 
 class CategoryListWindow : public QDialog {
+    Q_OBJECT
+
 public:
     CategoryListWindow(Runtime& runtime, CategoryList list, QWidget* parent = nullptr);
 

@@ -20,6 +20,8 @@ namespace vt {
 class Runtime;
 
 class ContactForm : public QDialog {
+    Q_OBJECT
+
 public:
     // The form on `contact` (a new one has no store position) of `runtime`'s data.
     ContactForm(Runtime& runtime, ContactRecord contact, QWidget* parent = nullptr);

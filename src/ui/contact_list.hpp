@@ -15,6 +15,8 @@ namespace vt {
 class Runtime;
 
 class ContactListWindow : public QDialog {
+    Q_OBJECT
+
 public:
     explicit ContactListWindow(Runtime& runtime, QWidget* parent = nullptr);
 

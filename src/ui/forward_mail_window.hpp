@@ -14,6 +14,8 @@ namespace vt {
 class Runtime;
 
 class ForwardMailWindow : public QDialog {
+    Q_OBJECT
+
 public:
     // The window forwarding `title` and `body`; `sendMail` is the mail library.
     ForwardMailWindow(Runtime& runtime, std::string title, std::string body,

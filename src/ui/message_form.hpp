@@ -18,6 +18,8 @@ namespace vt {
 class Runtime;
 
 class MessageForm : public QDialog {
+    Q_OBJECT
+
 public:
     // The form on `message` (a new one has no store position) of `runtime`'s data.
     MessageForm(Runtime& runtime, MessageRecord message, QWidget* parent = nullptr);

@@ -18,6 +18,8 @@ namespace vt {
 class Runtime;
 
 class MessageListWindow : public QDialog {
+    Q_OBJECT
+
 public:
     // The list over `runtime`'s messages; `sendMail` is the mail library (_SendMail unless a
     // test hands in another).

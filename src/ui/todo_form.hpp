@@ -18,6 +18,8 @@ namespace vt {
 class Runtime;
 
 class ToDoForm : public QDialog {
+    Q_OBJECT
+
 public:
     // The form on `item` (a new one has no store position) of `runtime`'s data.
     ToDoForm(Runtime& runtime, TodoRecord item, QWidget* parent = nullptr);

@@ -15,6 +15,8 @@ namespace vt {
 class Runtime;
 
 class ToDoListWindow : public QDialog {
+    Q_OBJECT
+
 public:
     explicit ToDoListWindow(Runtime& runtime, QWidget* parent = nullptr);
 
