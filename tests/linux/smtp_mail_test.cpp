@@ -6,6 +6,7 @@
 #include "mail/mail_results.hpp"
 #include "mail/mail_sender.hpp"
 #include "mail/send_mail.hpp"
+#include "mail/send_mail_block.hpp"
 #include "mail/test_message.hpp"
 #include "support/mail_fixture.hpp"
 
@@ -206,6 +207,34 @@ TEST_F(SmtpMailTest, BadInputGetsAClearCodeAndNothingIsSent) {
     const auto messages = received();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0]["body"], std::string(clipTrailingBlanks(large.MESSAGE)));
+}
+
+TEST_F(SmtpMailTest, TheLibraryCountsTheBytesAndStopsWhenCancelled) {
+    MailMessage message;
+    message.MAILHOST = m_settings.Host;
+    message.FROM = "ada@example.org";
+    message.TOADR = {{"bob@example.org", "Bob"}};
+    message.body = std::string(9000, 'x');
+    message.DEBUGFILE = (m_folder / "inmail.log").string();
+    MailMemory memory;
+    BuiltSendMailBlock built;
+    std::uint32_t lastTotal = 0;
+    message.SENDMAILCALLBACK = [&](std::uint32_t processed, std::uint32_t total) {
+        lastTotal = total;
+        if (processed > 0) {
+            // The user cancels as soon as the first bytes went out.
+            memory.block(built.userCancel)[0] = std::byte{1};
+        }
+    };
+    built = BuildSendMailBlock(message, memory);
+    EXPECT_EQ(_SendMail(memory, built.block), 14u);
+    const auto total = ReadUint32(memory.block(built.bytesTotal), 0);
+    EXPECT_GT(total, 9000u);
+    EXPECT_EQ(lastTotal, total);
+    EXPECT_GT(ReadUint32(memory.block(built.bytesProcessed), 0), 0u);
+    EXPECT_TRUE(received().empty()) << "a cancelled message is not delivered";
+    FreeSendMailBlock(built, memory);
+    EXPECT_EQ(memory.liveCount(), 0u);
 }
 
 TEST_F(SmtpMailTest, TestSettingsSendsTheTestMessage) {
