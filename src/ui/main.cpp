@@ -4,8 +4,11 @@
 #include "app/command_line.hpp"
 #include "app/data_folder.hpp"
 #include "app/frame_lifecycle.hpp"
+#include "app/program_dispatch.hpp"
 #include "app/program_heartbeat_work.hpp"
 #include "app/runtime.hpp"
+#include "dispatch/dispatcher.hpp"
+#include "platform/linux/canberra_sound.hpp"
 #include "platform/linux/inotify_folder_watch.hpp"
 #include "platform/linux/posix_processes.hpp"
 #include "platform/linux/posix_user_account.hpp"
@@ -15,7 +18,9 @@
 #include "platform/linux/system_clock.hpp"
 #include "platform/linux/termination_signals.hpp"
 #include "platform/linux/x11_focused_window_text.hpp"
+#include "ui/forward_mail_window.hpp"
 #include "ui/main_frame.hpp"
+#include "ui/qt_dispatch_windows.hpp"
 
 #include <QApplication>
 #include <filesystem>
@@ -69,8 +74,18 @@ int main(int argc, char** argv) {
         auto watch = vt::InotifyFolderWatch::Start(runtime.dataFolder, [](const std::string& line) {
             std::cerr << "vantoric: " << line << '\n';
         });
-        vt::ProgramHeartbeatWork work(runtime);
+        vt::CanberraSound sound(
+            "Vantoric", [](const std::string& line) { std::cerr << "vantoric: " << line << '\n'; });
+        vt::QtDispatchWindows windows(
+            vt::MessageWindowServicesOf(runtime, sound, [&runtime](const vt::TaskMessage& message) {
+                vt::ForwardMailWindow(vt::MailOf(runtime), message.description, message.text)
+                    .exec();
+            }));
+        vt::Dispatcher dispatcher(vt::DispatchServicesOf(runtime, windows, sound));
+        vt::ProgramHeartbeatWork work(runtime, &dispatcher);
         vt::MainFrame frame(runtime, work, std::move(watch));
+        windows.attachFrame([&frame] { frame.restoreFrame(); },
+                            [&frame] { emit frame.refreshTaskLists(); }, &frame);
         vt::TerminationSignals terminationSignals([] { QApplication::quit(); });
         frame.startUp();
         exitCode = QApplication::exec();
