@@ -3,11 +3,13 @@
 // instance) to a recipient, both fields filled from VTMSG.INI and remembered there.
 
 #include "mail/forward_mail.hpp"
+#include "mail/mail_services.hpp"
 
 #include <QDialog>
 #include <string>
 
 class QLineEdit;
+class QPushButton;
 
 namespace vt {
 
@@ -17,29 +19,32 @@ class ForwardMailWindow : public QDialog {
     Q_OBJECT
 
 public:
-    // The window forwarding `title` and `body`; `sendMail` is the mail library.
-    ForwardMailWindow(Runtime& runtime, std::string title, std::string body,
-                      SendMailFunction sendMail, QWidget* parent = nullptr);
+    // A window forwarding `title` and `body` through `services`.
+    ForwardMailWindow(MailServices services, std::string title, std::string body,
+                      QWidget* parent = nullptr);
 
-    QLineEdit* recipient() const { return m_recipient; }
-    QLineEdit* recipientName() const { return m_recipientName; }
+    QLineEdit* recipientBox() const { return m_recipient; }
+    QLineEdit* recipientNameBox() const { return m_recipientName; }
+    QPushButton* sendButton() const { return m_send; }
 
-    // Sends the text (the "Status" box reports how it went) and closes the window when sent.
-    void accept() override;
+    // Sends the text (the "Status" box reports how it went); closes the window when it was
+    // sent.
+    void send();
     // How the last send went.
     const MailOutcome& outcome() const { return m_outcome; }
 
 private:
-    Runtime& m_runtime;
+    MailServices m_services;
     std::string m_title;
     std::string m_body;
-    SendMailFunction m_sendMail;
     QLineEdit* m_recipient = nullptr;
     QLineEdit* m_recipientName = nullptr;
+    QPushButton* m_send = nullptr;
     MailOutcome m_outcome;
 };
 
-// Opens the forward-by-mail window for `title` and `body` over `parent`.
+// Opens the forward-by-mail window for `title` and `body` over `parent`, sending through
+// `runtime`'s mail services.
 void OpenForwardByMail(QWidget* parent, Runtime& runtime, const std::string& title,
                        const std::string& body);
 

@@ -5,6 +5,7 @@
 #include "app/frame_lifecycle.hpp"
 #include "app/program_heartbeat_work.hpp"
 #include "app/runtime.hpp"
+#include "app/runtime_services.hpp"
 #include "core/calendar.hpp"
 #include "linux/modal_driver.hpp"
 #include "organiser/contact_rules.hpp"
@@ -259,12 +260,14 @@ TEST_F(OrganiserWindowsTest, ForwardingRemembersTheRecipient) {
         ASSERT_TRUE(ini.save());
     }
     test::RecordingMailLibrary library;
-    ForwardMailWindow window(runtime, "Dentist", "Tuesday at 10", library.function());
-    EXPECT_EQ(window.recipient()->text(), "bob@example.org");
-    EXPECT_EQ(window.recipientName()->text(), "Bob");
-    window.recipient()->setText("carl@example.org");
-    window.recipientName()->setText("");
-    window.accept();
+    MailServices services = MailOf(runtime);
+    services.sendMail = library.function();
+    ForwardMailWindow window(services, "Dentist", "Tuesday at 10");
+    EXPECT_EQ(window.recipientBox()->text(), "bob@example.org");
+    EXPECT_EQ(window.recipientNameBox()->text(), "Bob");
+    window.recipientBox()->setText("carl@example.org");
+    window.recipientNameBox()->setText("");
+    window.send();
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_EQ(library.last().SUBJECT, "Dentist");
     EXPECT_EQ(library.last().body, "Tuesday at 10");
