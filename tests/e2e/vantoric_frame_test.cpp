@@ -18,12 +18,19 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <iterator>
 
 namespace vt {
 namespace {
 
-constexpr int kWaitMilliseconds = 20000;
+// Generous: the machine may be busy building while the tests run.
+constexpr int kWaitMilliseconds = 60000;
+// A close request that seems lost (the key reached the window manager before the window was
+// active) is repeated after this long, as a user would press the key again.
+constexpr int kCloseRetryMilliseconds = 10000;
+constexpr int kCloseAttempts = 3;
+constexpr int kWindowManagerStartMilliseconds = 15000;
 constexpr int kPollMilliseconds = 100;
 
 std::vector<std::string> loggedEvents(const std::filesystem::path& file) {
@@ -52,11 +59,7 @@ protected:
         environment.insert(QStringLiteral("HOME"), QString::fromStdString(home.path().string()));
         environment.remove(QStringLiteral("XDG_DATA_HOME"));
 
-        windowManager.setProcessEnvironment(environment);
-        windowManager.start(QStringLiteral("openbox"), {});
-        ASSERT_TRUE(windowManager.waitForStarted(kWaitMilliseconds));
-        ASSERT_TRUE(waitUntil([&] { return test::WindowManagerRunning(server.display()); }))
-            << "openbox did not come up";
+        ASSERT_TRUE(startWindowManager()) << "openbox did not come up";
 
         std::filesystem::create_directory(data);
         RecordStore::createFile(data / kDatabaseFileName, programSchema());
@@ -72,11 +75,30 @@ protected:
         windowManager.waitForFinished(kWaitMilliseconds);
     }
 
-    template <class Condition> static bool waitUntil(Condition condition) {
+    // Starts openbox and waits until it manages the screen; a start that hangs is tried again.
+    bool startWindowManager() {
+        windowManager.setProcessEnvironment(environment);
+        for (int attempt = 0; attempt < kCloseAttempts; ++attempt) {
+            windowManager.start(QStringLiteral("openbox"), {});
+            if (windowManager.waitForStarted(kWaitMilliseconds) &&
+                waitUntil([&] { return test::WindowManagerRunning(server.display()); },
+                          kWindowManagerStartMilliseconds)) {
+                return true;
+            }
+            windowManager.kill();
+            windowManager.waitForFinished(kWaitMilliseconds);
+            std::cerr << "openbox did not come up (exit code " << windowManager.exitCode()
+                      << "): " << windowManager.readAllStandardError().toStdString() << '\n';
+        }
+        return false;
+    }
+
+    template <class Condition>
+    static bool waitUntil(Condition condition, int milliseconds = kWaitMilliseconds) {
         QElapsedTimer elapsed;
         elapsed.start();
         while (!condition()) {
-            if (elapsed.elapsed() > kWaitMilliseconds) {
+            if (elapsed.elapsed() > milliseconds) {
                 return false;
             }
             QThread::msleep(kPollMilliseconds);
@@ -118,6 +140,29 @@ protected:
         xdotool({"key", "alt+F4"});
     }
 
+    // Does what a user does (`action`) until `outcome` shows, as a user would press a key
+    // again when the first press went to the window manager before the window was active.
+    template <class Action, class Outcome> static bool repeatUntil(Action action, Outcome outcome) {
+        for (int attempt = 0; attempt < kCloseAttempts; ++attempt) {
+            action();
+            if (waitUntil(outcome, kCloseRetryMilliseconds)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Whether the program has ended (QProcess learns it only while it waits).
+    bool ended() {
+        return program.state() == QProcess::NotRunning ||
+               program.waitForFinished(kPollMilliseconds);
+    }
+
+    // Closes the frame and waits for the program to end; returns whether it ended.
+    bool closeAndWaitForExit(const QString& window) {
+        return repeatUntil([&] { closeThroughWindowManager(window); }, [&] { return ended(); });
+    }
+
     test::XvfbServer server;
     test::TempFolder home;
     std::filesystem::path data = home / "data";
@@ -132,8 +177,7 @@ TEST_F(VantoricFrameTest, StartedWithSlashITheTitleSaysInactive) {
     ASSERT_FALSE(window.isEmpty()) << "no frame on the screen";
     EXPECT_EQ(xdotool({"getwindowname", window}).toStdString(), "Vantoric 2000 (Inactive)");
 
-    closeThroughWindowManager(window);
-    ASSERT_TRUE(program.waitForFinished(kWaitMilliseconds));
+    ASSERT_TRUE(closeAndWaitForExit(window));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_FALSE(std::filesystem::exists(data / "VT_LOG.LOG")) << "inactive runs log elsewhere";
@@ -154,13 +198,58 @@ TEST_F(VantoricFrameTest, ClosingTheActiveFrameEndsTheProgramCleanly) {
         test::SaveScreenPng(server.display(), QString::fromStdString(picture.string()), &error))
         << error.toStdString();
 
-    closeThroughWindowManager(window);
-    ASSERT_TRUE(program.waitForFinished(kWaitMilliseconds));
+    ASSERT_TRUE(closeAndWaitForExit(window));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_EQ(loggedEvents(data / "VT_LOG.LOG"),
               (std::vector<std::string>{"Started", "Exit Vantoric"}));
     EXPECT_TRUE(std::filesystem::exists(data / "POSITION.INI")) << "the position was saved";
+}
+
+TEST_F(VantoricFrameTest, SetToMinimiseOnCloseTheCloseBoxIconisesAndExitAsksFirst) {
+    std::ofstream(data / "di98.INI") << "[Vantoric]\nLogEvents=1\nMinimizeOnCloseRequest=1\n";
+    start({});
+    const QString window = findFrame();
+    ASSERT_FALSE(window.isEmpty()) << "no frame on the screen";
+    const auto visible = [&] {
+        return xdotool({"search", "--onlyvisible", "--name", "^Vantoric 2000"}).contains(window);
+    };
+
+    ASSERT_TRUE(repeatUntil([&] { closeThroughWindowManager(window); }, [&] { return !visible(); }))
+        << "the frame was not iconised";
+    EXPECT_EQ(program.state(), QProcess::Running);
+
+    // Super+W brings the frame back.
+    ASSERT_TRUE(repeatUntil(
+        [&] {
+            xdotool({"key", "super+w"});
+        },
+        visible))
+        << "Super+W did not restore the frame";
+
+    // File > Exit asks; Yes ends the program.
+    QString question;
+    ASSERT_TRUE(repeatUntil(
+        [&] {
+            xdotool({"windowactivate", "--sync", window});
+            xdotool({"key", "alt+f"});
+            xdotool({"key", "x"});
+        },
+        [&] {
+            question =
+                xdotool({"search", "--onlyvisible", "--name", "^Warning$"}).split('\n').value(0);
+            return !question.isEmpty();
+        }))
+        << "Exit did not ask";
+    ASSERT_TRUE(repeatUntil(
+        [&] {
+            xdotool({"windowactivate", "--sync", question});
+            xdotool({"key", "alt+y"});
+        },
+        [&] { return ended(); }));
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(loggedEvents(data / "VT_LOG.LOG"),
+              (std::vector<std::string>{"Started", "Exit Vantoric"}));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "support/temp_folder.hpp"
 #include "ui/frame_tray.hpp"
 #include "ui/holiday_list.hpp"
+#include "ui/icon_library.hpp"
 #include "ui/main_frame.hpp"
 #include "ui/options_window.hpp"
 
@@ -71,6 +72,22 @@ void settle() {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST(IconLibrary, EveryIconNameTheFrameUsesHasAnIcon) {
+    std::vector<std::string> names{"tray_ico", "traybusy_ico", "traybus2_ico", "~blank",  "restore",
+                                   "prgwiz16", "msgwiz16",     "scrwiz16",     "stopscr", "keydown",
+                                   "wrench16", "fourstar",     "exit"};
+    for (const char phase : std::string("abcdefg")) {
+        names.push_back(std::string("~wrk") + phase);
+        names.push_back(std::string("~wrk") + phase + "s");
+    }
+    for (const auto& name : names) {
+        EXPECT_TRUE(HasIcon(name)) << name;
+        EXPECT_FALSE(IconNamed(name).pixmap(16, 16).isNull()) << name;
+    }
+    EXPECT_FALSE(HasIcon("no such icon"));
+    EXPECT_TRUE(IconNamed("no such icon").isNull());
 }
 
 class MainFrameTest : public ::testing::Test {
