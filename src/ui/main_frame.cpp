@@ -117,7 +117,6 @@ FrameCommands MainFrame::commands() {
     FrameCommands c;
     c.options = [this] { openOptions(); };
     c.holidays = [this] { OpenHolidayList(this, m_runtime); };
-    c.holidays = [this] { OpenHolidayList(this, m_runtime); };
     c.taskCategories = [this] { OpenCategories(this, m_runtime, CategoryList::Task); };
     c.contactCategories = [this] { OpenCategories(this, m_runtime, CategoryList::Contact); };
     c.clipboardCategories = [this] { OpenCategories(this, m_runtime, CategoryList::Clipboard); };
