@@ -18,6 +18,9 @@ namespace vt {
 namespace {
 
 constexpr int kWaitMilliseconds = 10000;
+// How long one start of the window manager may take, and how often it is tried.
+constexpr int kWindowManagerMilliseconds = 10000;
+constexpr int kWindowManagerAttempts = 3;
 
 class X11FocusedWindowTextTest : public ::testing::Test {
 protected:
@@ -54,6 +57,26 @@ protected:
                                                   QStringLiteral("sleep"), QStringLiteral("60")});
     }
 
+    // Starts openbox and waits until it manages the screen; a start that hangs (as openbox's
+    // sometimes does on a busy machine) is tried again.
+    bool startWindowManager() {
+        for (int attempt = 0; attempt < kWindowManagerAttempts; ++attempt) {
+            QProcess& openbox = startBackground(QStringLiteral("openbox"), {});
+            QElapsedTimer elapsed;
+            elapsed.start();
+            while (elapsed.elapsed() < kWindowManagerMilliseconds &&
+                   openbox.state() == QProcess::Running) {
+                if (test::WindowManagerRunning(m_server.display())) {
+                    return true;
+                }
+                QThread::msleep(50);
+            }
+            openbox.kill();
+            openbox.waitForFinished(kWaitMilliseconds);
+        }
+        return false;
+    }
+
     // Runs xdotool and returns its output.
     QString xdotool(const QStringList& arguments) {
         QProcess process;
@@ -87,22 +110,17 @@ TEST_F(X11FocusedWindowTextTest, ReadsTheTitleOfTheWindowGivenTheFocus) {
     EXPECT_EQ(focus.text(), "") << "nothing has the focus on a fresh server";
 
     startXterm(QStringLiteral("Ledger - Grüße"));
+    // Only a window that is shown can take the focus: wait until it is.
     const QString window = xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
-                                    QStringLiteral("--name"), QStringLiteral("^Ledger")});
+                                    QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                    QStringLiteral("^Ledger")});
     ASSERT_FALSE(window.isEmpty());
     xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window.split('\n').first()});
     EXPECT_EQ(waitForTitle(focus, "Ledger - Grüße"), "Ledger - Grüße");
 }
 
 TEST_F(X11FocusedWindowTextTest, ReadsTheActiveWindowUnderAWindowManager) {
-    startBackground(QStringLiteral("openbox"), {});
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!test::WindowManagerRunning(m_server.display()) &&
-           elapsed.elapsed() < kWaitMilliseconds) {
-        QThread::msleep(50);
-    }
-    ASSERT_TRUE(test::WindowManagerRunning(m_server.display()));
+    ASSERT_TRUE(startWindowManager()) << "openbox did not come up";
 
     const X11FocusedWindowText focus(m_server.display().toStdString());
     startXterm(QStringLiteral("First window"));
