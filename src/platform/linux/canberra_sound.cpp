@@ -3,6 +3,7 @@
 #include <canberra.h>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <system_error>
 
 namespace vt {
@@ -21,20 +22,29 @@ bool readableFile(const std::string& file) {
     return std::ifstream(file, std::ios::binary).good();
 }
 
+// The process's one context (see the header), guarded by its mutex.
+struct SharedContext {
+    std::mutex mutex;
+    ca_context* context = nullptr;
+    bool openFailed = false;
+};
+
+SharedContext& shared() {
+    // Deliberately never destroyed.
+    static auto* const context = new SharedContext;
+    return *context;
+}
+
 } // namespace
 
 CanberraSound::CanberraSound(std::string applicationName, LogLine log)
     : m_applicationName(std::move(applicationName))
     , m_log(std::move(log)) {}
 
-CanberraSound::~CanberraSound() {
-    if (m_context != nullptr) {
-        ca_context_destroy(m_context);
-    }
-}
+CanberraSound::~CanberraSound() = default;
 
 SoundResult CanberraSound::playFile(const std::string& file) {
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(shared().mutex);
     if (!readableFile(file)) {
         logLine("cannot find the sound file " + file + "; playing the default sound");
         return playDefault();
@@ -43,13 +53,17 @@ SoundResult CanberraSound::playFile(const std::string& file) {
     if (result == CA_SUCCESS) {
         return SoundResult::Played;
     }
-    logLine("cannot play the sound file " + file + " (" + ca_strerror(result) +
-            "); playing the default sound");
-    return playDefault();
+    const auto fallback = playDefault();
+    // When nothing plays at all the device is missing, which is said once already.
+    if (fallback != SoundResult::Silent) {
+        logLine("cannot play the sound file " + file + " (" + ca_strerror(result) +
+                "); playing the default sound");
+    }
+    return fallback;
 }
 
 SoundResult CanberraSound::beep() {
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(shared().mutex);
     return play(CA_PROP_EVENT_ID, kBellEvent) == CA_SUCCESS ? SoundResult::Played
                                                             : SoundResult::Silent;
 }
@@ -63,11 +77,12 @@ SoundResult CanberraSound::playDefault() {
 }
 
 int CanberraSound::play(const char* property, const std::string& value) {
-    if (!open()) {
+    auto* const playing = context();
+    if (playing == nullptr) {
         return CA_ERROR_STATE;
     }
-    ca_context_cancel(m_context, kPlayId);
-    const int result = ca_context_play(m_context, kPlayId, property, value.c_str(),
+    ca_context_cancel(playing, kPlayId);
+    const int result = ca_context_play(playing, kPlayId, property, value.c_str(),
                                        CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr);
     if (result != CA_SUCCESS && !m_silenceLogged &&
         property != std::string(CA_PROP_MEDIA_FILENAME)) {
@@ -77,29 +92,27 @@ int CanberraSound::play(const char* property, const std::string& value) {
     return result;
 }
 
-bool CanberraSound::open() {
-    if (m_context != nullptr) {
-        return true;
+ca_context* CanberraSound::context() {
+    auto& state = shared();
+    if (state.context != nullptr || state.openFailed) {
+        return state.context;
     }
-    if (m_openFailed) {
-        return false;
-    }
-    ca_context* context = nullptr;
-    int result = ca_context_create(&context);
+    ca_context* created = nullptr;
+    int result = ca_context_create(&created);
     if (result == CA_SUCCESS) {
-        result = ca_context_change_props(context, CA_PROP_APPLICATION_NAME,
+        result = ca_context_change_props(created, CA_PROP_APPLICATION_NAME,
                                          m_applicationName.c_str(), nullptr);
     }
     if (result != CA_SUCCESS) {
-        if (context != nullptr) {
-            ca_context_destroy(context);
+        if (created != nullptr) {
+            ca_context_destroy(created); // nothing has played through it yet
         }
-        m_openFailed = true;
+        state.openFailed = true;
         logLine(std::string("ca_context_create failed: ") + ca_strerror(result));
-        return false;
+        return nullptr;
     }
-    m_context = context;
-    return true;
+    state.context = created;
+    return created;
 }
 
 void CanberraSound::logLine(const std::string& line) {

@@ -3,11 +3,14 @@
 // default sound are events of the desktop's sound theme ("bell", "dialog-information"). Plays
 // run on libcanberra's own threads; a new play cancels the one before, as one alarm at a time
 // is heard.
+//
+// Every player of the process shares one libcanberra context, which is never destroyed:
+// destroying it unloads the sound driver while the driver's play threads may still run, which
+// crashes the program.
 
 #include "platform/sound.hpp"
 
 #include <functional>
-#include <mutex>
 #include <string>
 
 struct ca_context;
@@ -38,14 +41,11 @@ private:
     // result (0 on success).
     int play(const char* property, const std::string& value);
     SoundResult playDefault();
-    bool open();
+    ca_context* context();
     void logLine(const std::string& line);
 
     std::string m_applicationName;
     LogLine m_log;
-    std::mutex m_mutex;
-    ca_context* m_context = nullptr;
-    bool m_openFailed = false;
     bool m_silenceLogged = false;
 };
 
