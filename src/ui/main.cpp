@@ -32,6 +32,9 @@ int main(int argc, char** argv) {
     // The frame lives on in the tray; the program ends through Exit, a close of the frame or
     // a termination request, never because its last window was hidden.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Installed first, so a request to end that arrives while the data opens is not lost: it
+    // is handled as soon as the event loop runs, and the ordinary shutdown follows.
+    vt::TerminationSignals terminationSignals([] { QApplication::quit(); });
 
     const auto commandLine = vt::ParseCommandLine(argc, argv);
     for (const auto& note : commandLine.notes) {
@@ -86,7 +89,6 @@ int main(int argc, char** argv) {
         vt::MainFrame frame(runtime, work, std::move(watch));
         windows.attachFrame([&frame] { frame.restoreFrame(); },
                             [&frame] { emit frame.refreshTaskLists(); }, &frame);
-        vt::TerminationSignals terminationSignals([] { QApplication::quit(); });
         frame.startUp();
         exitCode = QApplication::exec();
         frame.shutdown();
