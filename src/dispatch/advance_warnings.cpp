@@ -18,6 +18,7 @@ namespace {
 namespace t = dispatch_texts;
 
 constexpr std::string_view kLineBreaks = "\n\n";
+constexpr std::size_t kWarningReadBatch = 4;
 
 // Marks `found` warned in the store, unless it was changed meanwhile (warned by another user of
 // the folder, edited, performed). Returns whether this pass marked it.
@@ -62,7 +63,8 @@ void CheckAdvanceWarnings(DispatchServices& services, TaskMessenger& messenger) 
     auto& store = *services.store;
     const auto& clock = services.clock;
     try {
-        auto cursor = Table<ScheduleRecord>(store).cursor("KEYADVANCED");
+        // The pass usually stops at its first or second record: read a few at a time.
+        auto cursor = Table<ScheduleRecord>(store).cursor("KEYADVANCED", kWarningReadBatch);
         // Tasks without a warning (no warning date) come first; start past them.
         ScheduleRecord firstWarning;
         firstWarning.AdvanceWarned = 0;
