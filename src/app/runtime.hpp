@@ -25,6 +25,8 @@
 
 namespace vt {
 
+class Dispatcher;
+
 class Runtime {
 public:
     // A run on `dataFolder` (already chosen) with the desktop's `platform` facilities.
@@ -69,6 +71,9 @@ public:
     ProcessLauncher launcher;
     // The named values scripts set and texts refer to (VARQ).
     ValueStore VARQ;
+    // The due-task dispatcher while the frame runs (null otherwise): the task lists run a task
+    // now and snooze a copy of it through it.
+    Dispatcher* dispatcher = nullptr;
 
     // The user's date form with the desktop's forms behind it.
     DateStyle dateStyle() const { return settings.dateStyle(platform.locale); }
