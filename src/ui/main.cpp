@@ -85,6 +85,7 @@ int main(int argc, char** argv) {
                     .exec();
             }));
         vt::Dispatcher dispatcher(vt::DispatchServicesOf(runtime, windows, sound));
+        runtime.dispatcher = &dispatcher;
         vt::ProgramHeartbeatWork work(runtime, &dispatcher);
         vt::MainFrame frame(runtime, work, std::move(watch));
         windows.attachFrame([&frame] { frame.restoreFrame(); },
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
         frame.startUp();
         exitCode = QApplication::exec();
         frame.shutdown();
+        runtime.dispatcher = nullptr;
     }
     vt::ShutdownFrame(runtime);
     return exitCode;
