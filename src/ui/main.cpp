@@ -32,9 +32,14 @@ int main(int argc, char** argv) {
     // The frame lives on in the tray; the program ends through Exit, a close of the frame or
     // a termination request, never because its last window was hidden.
     QApplication::setQuitOnLastWindowClosed(false);
-    // Installed first, so a request to end that arrives while the data opens is not lost: it
-    // is handled as soon as the event loop runs, and the ordinary shutdown follows.
-    vt::TerminationSignals terminationSignals([] { QApplication::quit(); });
+    // Installed first, so a request to end that arrives while the data opens is not lost. It
+    // leaves the event loops directly: quit() would first ask the windows to close, and the
+    // frame set to minimise on close would refuse, leaving a logout unanswered.
+    bool terminationRequested = false;
+    vt::TerminationSignals terminationSignals([&terminationRequested] {
+        terminationRequested = true;
+        QApplication::exit(0);
+    });
 
     const auto commandLine = vt::ParseCommandLine(argc, argv);
     for (const auto& note : commandLine.notes) {
@@ -90,8 +95,10 @@ int main(int argc, char** argv) {
         vt::MainFrame frame(runtime, work, std::move(watch));
         windows.attachFrame([&frame] { frame.restoreFrame(); },
                             [&frame] { emit frame.refreshTaskLists(); }, &frame);
-        frame.startUp();
-        exitCode = QApplication::exec();
+        if (!terminationRequested) {
+            frame.startUp();
+            exitCode = QApplication::exec();
+        }
         frame.shutdown();
         runtime.dispatcher = nullptr;
     }

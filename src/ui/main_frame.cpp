@@ -271,7 +271,10 @@ void MainFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
-    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    // Closing the frame ends the program whatever other windows are open; quit() would ask
+    // them to close first and give up if one declined.
+    QMetaObject::invokeMethod(
+        qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 void MainFrame::changeEvent(QEvent* event) {

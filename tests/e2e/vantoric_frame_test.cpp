@@ -252,5 +252,17 @@ TEST_F(VantoricFrameTest, SetToMinimiseOnCloseTheCloseBoxIconisesAndExitAsksFirs
               (std::vector<std::string>{"Started", "Exit Vantoric"}));
 }
 
+TEST_F(VantoricFrameTest, ALogoutEndsTheProgramEvenWhenClosingOnlyMinimises) {
+    std::ofstream(data / "di98.INI") << "[Vantoric]\nLogEvents=1\nMinimizeOnCloseRequest=1\n";
+    start({});
+    ASSERT_FALSE(findFrame().isEmpty()) << "no frame on the screen";
+    program.terminate(); // SIGTERM, as a logout sends it
+    ASSERT_TRUE(program.waitForFinished(kWaitMilliseconds));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(loggedEvents(data / "VT_LOG.LOG"),
+              (std::vector<std::string>{"Started", "Exit Vantoric"}));
+}
+
 } // namespace
 } // namespace vt
