@@ -1,6 +1,6 @@
 // The resident memory of an idle `vantoric` after start-up, with a data folder of 100,000 tasks.
 // Starts the program beside this one (or the one named by --program=), waits until it has run
-// its first ticks, reads VmRSS and VmHWM from /proc and ends it with SIGTERM.
+// its first ticks, reads VmRSS, VmHWM and the private part from /proc and ends it with SIGTERM.
 //
 //   build/bin/idle_memory [--program=path] [--seconds=5] [--tasks=100000]
 // The goal is under 40 MB. QT_QPA_PLATFORM is offscreen unless set (set it to xcb with a
@@ -35,9 +35,9 @@ std::string option(int argc, char** argv, const std::string& name, const std::st
     return fallback;
 }
 
-// The value of `key` ("VmRSS") in /proc/<pid>/status, in kB; -1 when it cannot be read.
-long statusKilobytes(pid_t pid, const std::string& key) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+// The value of `key` ("VmRSS") in /proc/<pid>/<file>, in kB; -1 when it cannot be read.
+long procKilobytes(pid_t pid, const std::string& file, const std::string& key) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/" + file);
     std::string line;
     while (std::getline(status, line)) {
         if (line.rfind(key + ":", 0) == 0) {
@@ -74,8 +74,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::this_thread::sleep_for(std::chrono::seconds(seconds));
-    const long rss = statusKilobytes(pid, "VmRSS");
-    const long peak = statusKilobytes(pid, "VmHWM");
+    const long rss = procKilobytes(pid, "status", "VmRSS");
+    const long peak = procKilobytes(pid, "status", "VmHWM");
+    // Resident pages only this process has: its heap, stacks and written data, without the
+    // shared libraries' code that other programs use as well.
+    const long own = procKilobytes(pid, "smaps_rollup", "Private_Clean") +
+                     procKilobytes(pid, "smaps_rollup", "Private_Dirty");
     ::kill(pid, SIGTERM);
     int status = 0;
     ::waitpid(pid, &status, 0);
@@ -87,6 +91,8 @@ int main(int argc, char** argv) {
     }
     std::cout << "idle resident memory: " << rss / 1024.0 << " MB (peak " << peak / 1024.0
               << " MB) with " << tasks << " tasks after " << seconds << " s\n";
+    std::cout << "of which private to the process: " << own / 1024.0
+              << " MB (the rest is shared library code)\n";
     std::cout << "goal: under 40 MB -> " << (rss < 40 * 1024 ? "met" : "NOT met") << '\n';
     return 0;
 }
