@@ -67,6 +67,9 @@ public:
     ScriptFileLock ADDINGSCRIPTING;
     // Ends the program as closing the main window does (set by the frame; used by "VTCHAIN").
     std::function<void()> endProgram;
+    // Tells the frame that tasks were added, changed or deleted outside the dispatcher: its next
+    // tick scans and open task lists refresh (set by the frame; empty without one).
+    std::function<void()> tasksChanged;
     // LaunchProgram, for every caller that starts a program.
     ProcessLauncher launcher;
     // The named values scripts set and texts refer to (VARQ).

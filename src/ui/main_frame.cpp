@@ -102,6 +102,7 @@ MainFrame::MainFrame(Runtime& runtime, HeartbeatWork& work, std::unique_ptr<Fold
         m_exitConfirmed = ExitConfirmed::Yes;
         close();
     };
+    m_runtime.tasksChanged = [this] { tasksChanged(); };
 
     resize(kDefaultWidth, kDefaultHeight);
     restorePosition();
@@ -169,6 +170,7 @@ void MainFrame::shutdown() {
     }
     m_shutDown = true;
     m_runtime.endProgram = nullptr;
+    m_runtime.tasksChanged = nullptr;
     m_timer.stop();
     m_heartbeat.DetachFolderWatch();
     m_watch.reset();
@@ -229,6 +231,7 @@ void MainFrame::draw(const FrameStatus& status) {
 
 void MainFrame::tasksChanged() {
     m_heartbeat.TasksChanged();
+    emit refreshTaskLists();
 }
 
 void MainFrame::stopScripts() {

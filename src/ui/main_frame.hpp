@@ -51,7 +51,7 @@ public:
 
     // One heartbeat tick, drawn (the timer calls it every second).
     void tick();
-    // Tasks were changed in another window: the next tick scans.
+    // Tasks were changed in another window: the next tick scans and open task lists refresh.
     void tasksChanged();
     // Empties the run queue.
     void stopScripts();
