@@ -74,7 +74,7 @@ void BuildMenuBar(QMenuBar& bar, const FrameCommands& commands) {
     item(edit, "&Paste", nullptr, commands.paste);
 
     QMenu* lists = bar.addMenu(QStringLiteral("&Lists"));
-    item(lists, "&Scheduled Tasks", "Ctrl+S");
+    item(lists, "&Scheduled Tasks", "Ctrl+S", commands.scheduledTasks);
     item(lists, "Hot &Keys", "Ctrl+K");
     item(lists, "&To Do Items", "Ctrl+T", commands.toDoList);
     item(lists, "&Contacts", "Ctrl+O", commands.contacts);
@@ -86,11 +86,11 @@ void BuildMenuBar(QMenuBar& bar, const FrameCommands& commands) {
     item(lists, "C&lipboard Categories", nullptr, commands.clipboardCategories);
 
     QMenu* actions = bar.addMenu(QStringLiteral("&Actions"));
-    item(actions, "New &Message (Wizard)", "Ctrl+Shift+M");
-    item(actions, "New &Program (Wizard)", "Ctrl+Shift+P");
-    item(actions, "New &Script (Wizard)", "Ctrl+Shift+S");
-    item(actions, "New &Task (Tabbed)", "Ctrl+Shift+T");
-    item(actions, "Enter &Birthdays", "Ctrl+Shift+B");
+    item(actions, "New &Message (Wizard)", "Ctrl+Shift+M", commands.messageWizard);
+    item(actions, "New &Program (Wizard)", "Ctrl+Shift+P", commands.programWizard);
+    item(actions, "New &Script (Wizard)", "Ctrl+Shift+S", commands.scriptWizard);
+    item(actions, "New &Task (Tabbed)", "Ctrl+Shift+T", commands.newTask);
+    item(actions, "Enter &Birthdays", "Ctrl+Shift+B", commands.birthdays);
     item(actions, "New &Hot Key", "Ctrl+Shift+H");
     item(actions, "New &Contact w/Reminder", "Ctrl+Shift+C");
 
@@ -137,10 +137,10 @@ QAction* BuildToolBar(QToolBar& toolbar, const FrameCommands& commands) {
         }
         return action;
     };
-    button("Program Wizard", "prgwiz16");
-    button("Message Wizard", "msgwiz16");
-    button("Script Wizard", "scrwiz16");
-    button("View Schedule", "schedule");
+    button("Program Wizard", "prgwiz16", commands.programWizard);
+    button("Message Wizard", "msgwiz16", commands.messageWizard);
+    button("Script Wizard", "scrwiz16", commands.scriptWizard);
+    button("View Schedule", "schedule", commands.scheduledTasks);
     button("To Do List", "todo", commands.toDoList);
     button("Contacts", "contacts", commands.contacts);
     button("Clipboard Saver", "clipbrd");
@@ -155,9 +155,9 @@ QAction* BuildToolBar(QToolBar& toolbar, const FrameCommands& commands) {
 QAction* BuildTrayMenu(QMenu& menu, const FrameCommands& commands) {
     item(&menu, "&Restore", nullptr, commands.restore, "restore");
     menu.addSeparator();
-    item(&menu, "&Program Wizard", nullptr, {}, "prgwiz16");
-    item(&menu, "&Message Wizard", nullptr, {}, "msgwiz16");
-    item(&menu, "&Scripting Wizard", nullptr, {}, "scrwiz16");
+    item(&menu, "&Program Wizard", nullptr, commands.programWizard, "prgwiz16");
+    item(&menu, "&Message Wizard", nullptr, commands.messageWizard, "msgwiz16");
+    item(&menu, "&Scripting Wizard", nullptr, commands.scriptWizard, "scrwiz16");
     menu.addSeparator();
     QAction* stop = item(&menu, "Stop Active Scripts", nullptr, commands.stopScripts, "stopscr");
     stop->setObjectName(QString::fromLatin1(kStopScriptsName));

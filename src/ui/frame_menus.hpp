@@ -25,6 +25,12 @@ struct FrameCommands {
     std::function<void()> toDoList;
     std::function<void()> contacts;
     std::function<void()> emailMessages;
+    std::function<void()> scheduledTasks;
+    std::function<void()> messageWizard;
+    std::function<void()> programWizard;
+    std::function<void()> scriptWizard;
+    std::function<void()> newTask;
+    std::function<void()> birthdays;
     std::function<void()> backup;
     std::function<void()> exit;
     std::function<void()> cut;
