@@ -57,6 +57,9 @@ public:
 
     // When the next due-task scan is needed; no date and no time = at the next tick.
     Moment nextCheck;
+    // The moment "reschedule all tasks" last moved the tasks to (GLO:DATE, GLO:TIME); its
+    // dialog starts there while it lies ahead.
+    Moment rescheduleAllMoment;
     // A script run was requested outside the run queue (TEMPSCRIPTINGACTIVE).
     bool tempScriptingActive = false;
 
