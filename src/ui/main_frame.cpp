@@ -14,6 +14,7 @@
 #include "ui/icon_library.hpp"
 #include "ui/message_list.hpp"
 #include "ui/options_window.hpp"
+#include "ui/task_list_window.hpp"
 #include "ui/todo_list.hpp"
 
 #include <QApplication>
@@ -124,6 +125,7 @@ FrameCommands MainFrame::commands() {
     c.toDoList = [this] { OpenToDoList(this, m_runtime); };
     c.contacts = [this] { OpenContacts(this, m_runtime); };
     c.emailMessages = [this] { OpenEmailMessages(this, m_runtime); };
+    c.scheduledTasks = [this] { BrowseSchedule(this, m_runtime); };
     c.backup = [this] { startCompanion(BackupCommand(), kReportsFailedTitle, kBackupFailed); };
     c.exit = [this] { exitProgram(); };
     c.cut = [this] { editFocused("cut"); };

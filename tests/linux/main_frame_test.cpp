@@ -145,7 +145,7 @@ TEST_F(MainFrameTest, TheMenuBarHasEveryMenuInOrderWithShortcuts) {
                                         "&Contact Categories", "C&lipboard Categories",
                                         "&Holidays", "&Script Templates (off)"}));
     QMenu* lists = menuNamed(*frame->menuBar(), QStringLiteral("&Lists"));
-    EXPECT_EQ(itemsOf(*lists)[0], "&Scheduled Tasks\tCtrl+S (off)");
+    EXPECT_EQ(itemsOf(*lists)[0], "&Scheduled Tasks\tCtrl+S");
     QMenu* actions = menuNamed(*frame->menuBar(), QStringLiteral("&Actions"));
     EXPECT_EQ(itemsOf(*actions).back(), "New &Contact w/Reminder\tCtrl+Shift+C (off)");
     QMenu* reports = menuNamed(*frame->menuBar(), QStringLiteral("&Reports"));
