@@ -128,6 +128,7 @@ RescheduleAllResult RescheduleAllTasks(RecordStore& store, Moment moment, Dialog
                 result.invalidUnits |= outcome == RecurrenceOutcome::InvalidUnits;
                 schedule.put(*task);
                 ++movedInBatch;
+                report(at + 1, positions.size());
             }
             transaction.commit();
             result.moved += movedInBatch;

@@ -25,7 +25,7 @@ inline constexpr std::string_view kProgressTitle = "Processing Records";
 } // namespace reschedule_texts
 
 // How many tasks one transaction writes.
-inline constexpr std::size_t kRescheduleBatchSize = 2000;
+inline constexpr std::size_t kRescheduleBatchSize = 10000;
 
 // The moment the date and time dialog starts from: `remembered`, or today and now plus one
 // minute when `remembered` lies earlier than that.
