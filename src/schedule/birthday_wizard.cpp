@@ -101,4 +101,33 @@ bool CheckBirthdayAnswers(const BirthdayAnswers& answers, Dialogs& dialogs) {
     return false;
 }
 
+TaskEditorRequest BirthdayWizardRequest() {
+    TaskEditorRequest request;
+    request.request = EditRequest::Insert;
+    request.primeTaskType = std::string(kTaskTypeDisplayMessage);
+    return request;
+}
+
+void StartBirthdayTask(TaskEditor& editor, const Clock& clock, RecordStore& store) {
+    // The editor's own defaults are replaced whole; only the reservation it made stays.
+    ScheduleRecord task;
+    task.RowId = editor.task().RowId;
+    task.ID = editor.task().ID;
+    PrimeBirthdayTask(task, clock);
+    editor.task() = task;
+    EnsureRemindersCategory(store);
+}
+
+BirthdayFinishResult FinishBirthdayTask(TaskEditor& editor, const BirthdayAnswers& answers,
+                                        Dialogs& dialogs) {
+    if (!CheckBirthdayAnswers(answers, dialogs)) {
+        return {BirthdayFinish::NameMissing, std::nullopt};
+    }
+    editor.task().Disabled = 0;
+    if (const auto field = editor.ok()) {
+        return {BirthdayFinish::Incomplete, field};
+    }
+    return {BirthdayFinish::Saved, std::nullopt};
+}
+
 } // namespace vt

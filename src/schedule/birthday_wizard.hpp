@@ -7,11 +7,13 @@
 #include "core/day_number.hpp"
 #include "platform/clock.hpp"
 #include "platform/dialogs.hpp"
+#include "schedule/task_editor.hpp"
 #include "store/record_store.hpp"
 #include "store/schedule_record.hpp"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -85,5 +87,29 @@ void ComposeBirthdayTask(ScheduleRecord& task, const BirthdayAnswers& answers, D
 
 // Whether the answers can be finished: a name is required; shows "Missing Information" otherwise.
 bool CheckBirthdayAnswers(const BirthdayAnswers& answers, Dialogs& dialogs);
+
+// The editor request the wizard opens a TaskEditor with: a new "Display Message" task.
+TaskEditorRequest BirthdayWizardRequest();
+
+// Gives the new task of an opened insert on `editor` the wizard's defaults (PrimeBirthdayTask;
+// the ID the editor reserved is kept) and adds "Reminders" when missing. Throws StoreError.
+void StartBirthdayTask(TaskEditor& editor, const Clock& clock, RecordStore& store);
+
+// How finishing the wizard ended.
+enum class BirthdayFinish {
+    Saved,       // the task is stored and the frame told
+    NameMissing, // "Missing Information" was shown: the name is required
+    Incomplete,  // the editor's checks kept it open at `field` (the alarm file) or the store failed
+};
+
+struct BirthdayFinishResult {
+    BirthdayFinish outcome = BirthdayFinish::Saved;
+    std::optional<EditorField> field;
+};
+
+// Finish: checks the name, clears Disabled, and completes the task through the editor
+// (NormaliseTask and the write of CompleteTaskEdit, the frame's refresh).
+BirthdayFinishResult FinishBirthdayTask(TaskEditor& editor, const BirthdayAnswers& answers,
+                                        Dialogs& dialogs);
 
 } // namespace vt

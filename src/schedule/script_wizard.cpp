@@ -3,6 +3,7 @@
 #include "core/fixed_text.hpp"
 #include "organiser/category_lists.hpp"
 #include "schedule/task_texts.hpp"
+#include "store/file_messages.hpp"
 
 #include <string>
 
@@ -41,6 +42,47 @@ void PrimeScriptTask(ScheduleRecord& task, HotKeyMode mode, std::string_view hot
 
 bool EnsureScriptTaskCategory(RecordStore& store, HotKeyMode mode) {
     return mode == HotKeyMode::No && EnsureGeneralCategory(store);
+}
+
+TaskEditorRequest ScriptWizardRequest(EditRequest request, std::int32_t taskId) {
+    TaskEditorRequest editorRequest;
+    editorRequest.request = request;
+    if (request == EditRequest::Insert) {
+        editorRequest.primeTaskType = std::string(kTaskTypeRunProgram);
+    } else {
+        editorRequest.taskId = taskId;
+    }
+    return editorRequest;
+}
+
+void StartScriptTask(TaskEditor& editor, HotKeyMode mode, std::string_view hotKeyDescription,
+                     const Clock& clock, RecordStore& store) {
+    // The editor's own defaults are replaced whole; only the reservation it made stays.
+    ScheduleRecord task;
+    task.RowId = editor.task().RowId;
+    task.ID = editor.task().ID;
+    PrimeScriptTask(task, mode, hotKeyDescription, clock);
+    editor.task() = task;
+    EnsureScriptTaskCategory(store, mode);
+}
+
+std::optional<EditorField> FinishScriptTask(TaskEditor& editor, HotKeyMode mode,
+                                            const TaskCompletionContext& completion,
+                                            const std::function<void()>& tasksChanged) {
+    if (mode == HotKeyMode::No || editor.readOnly()) {
+        return editor.ok();
+    }
+    try {
+        CompleteTaskEdit(completion, editor.task());
+    } catch (const StoreError& error) {
+        const auto message = fileAccessErrorMessage(error.fileName(), error);
+        completion.dialogs.message(message.title, message.text, MessageIcon::Error);
+        return EditorField::Date;
+    }
+    if (tasksChanged) {
+        tasksChanged();
+    }
+    return std::nullopt;
 }
 
 } // namespace vt

@@ -5,10 +5,14 @@
 
 #include "platform/clock.hpp"
 #include "schedule/edit_request.hpp"
+#include "schedule/task_completion.hpp"
+#include "schedule/task_editor.hpp"
 #include "store/record_store.hpp"
 #include "store/schedule_record.hpp"
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string_view>
 
 namespace vt {
@@ -41,5 +45,22 @@ void PrimeScriptTask(ScheduleRecord& task, HotKeyMode mode, std::string_view hot
 // Adds the category a primed script task uses ("General") when the category list lacks it; the
 // hot-key mode adds none. Returns whether one was added. Throws StoreError.
 bool EnsureScriptTaskCategory(RecordStore& store, HotKeyMode mode);
+
+// The editor request the wizard opens a TaskEditor with: a new "Run Program" task, or task
+// `taskId` to change, view or delete.
+TaskEditorRequest ScriptWizardRequest(EditRequest request, std::int32_t taskId);
+
+// Gives the new task of an opened insert on `editor` the script defaults (PrimeScriptTask; the
+// ID the editor reserved is kept) and adds its category when missing. Throws StoreError.
+void StartScriptTask(TaskEditor& editor, HotKeyMode mode, std::string_view hotKeyDescription,
+                     const Clock& clock, RecordStore& store);
+
+// OK of the wizard. A hot key's script holder is never due, so it has no date or time to
+// require: it is completed at once through `completion` and the frame told through
+// `tasksChanged`; any other script task goes through the editor's checks (TaskEditor::ok).
+// Returns nullopt when the task was saved, else the field to go back to.
+std::optional<EditorField> FinishScriptTask(TaskEditor& editor, HotKeyMode mode,
+                                            const TaskCompletionContext& completion,
+                                            const std::function<void()>& tasksChanged);
 
 } // namespace vt

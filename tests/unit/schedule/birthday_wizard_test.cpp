@@ -19,6 +19,7 @@
 #include "support/recording_dispatch_windows.hpp"
 #include "support/recording_sound.hpp"
 #include "support/schedule_fixtures.hpp"
+#include "support/task_editor_fixture.hpp"
 #include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
@@ -186,6 +187,62 @@ TEST(BirthdayWizard, TheDispatcherShowsTheAge) {
     ASSERT_EQ(windows.shown.size(), 1U);
     EXPECT_EQ(windows.shown[0].message.description, "Birthday: Ann");
     EXPECT_EQ(windows.shown[0].message.text, "It's Ann's birthday today!\r\n\r\nAge: 65 years");
+}
+
+} // namespace
+} // namespace vt
+
+namespace vt {
+namespace {
+
+class BirthdayWizardFlow : public test::TaskEditorFixture {};
+
+TEST_F(BirthdayWizardFlow, FinishStoresTheComposedTask) {
+    TaskEditor editor(services(), BirthdayWizardRequest());
+    ASSERT_EQ(editor.open(), EditorOpen::Ready);
+    StartBirthdayTask(editor, clock, database.store());
+    EXPECT_EQ(editor.task().Category, "Reminders");
+    auto answers = Ann();
+    answers.name.clear();
+    EXPECT_EQ(FinishBirthdayTask(editor, answers, dialogs).outcome, BirthdayFinish::NameMissing);
+    EXPECT_EQ(changes, 0);
+
+    answers = Ann();
+    ComposeBirthdayTask(editor.task(), answers, clock.today());
+    EXPECT_EQ(FinishBirthdayTask(editor, answers, dialogs).outcome, BirthdayFinish::Saved);
+    const auto task = stored(editor.task().ID);
+    ASSERT_TRUE(task.has_value());
+    EXPECT_NE(task->ID, 0);
+    EXPECT_EQ(task->Description, "Birthday: Ann");
+    EXPECT_EQ(task->ScheduleType, "Yearly");
+    EXPECT_EQ(task->Date, MakeDate(3, 14, 2028));
+    EXPECT_EQ(task->Time, Hm(6, 0));
+    EXPECT_EQ(task->Category, "Reminders");
+    EXPECT_EQ(task->Disabled, 0);
+    EXPECT_EQ(task->ChangedBy, "jsmith");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(taskCount(), 1);
+
+    // A second run adds no second "Reminders".
+    TaskEditor second(services(), BirthdayWizardRequest());
+    ASSERT_EQ(second.open(), EditorOpen::Ready);
+    StartBirthdayTask(second, clock, database.store());
+    second.cancel();
+    EXPECT_EQ(CategoryNames(database.store(), CategoryList::Task),
+              (std::vector<std::string>{"Reminders"}));
+    EXPECT_EQ(taskCount(), 1);
+}
+
+TEST_F(BirthdayWizardFlow, AnAlarmWithoutAFileKeepsTheWizardOpen) {
+    TaskEditor editor(services(), BirthdayWizardRequest());
+    ASSERT_EQ(editor.open(), EditorOpen::Ready);
+    StartBirthdayTask(editor, clock, database.store());
+    ComposeBirthdayTask(editor.task(), Ann(), clock.today());
+    editor.task().Alarm = 1;
+    const auto result = FinishBirthdayTask(editor, Ann(), dialogs);
+    EXPECT_EQ(result.outcome, BirthdayFinish::Incomplete);
+    EXPECT_EQ(result.field, EditorField::AlarmFile);
+    EXPECT_EQ(changes, 0);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "schedule/script_wizard.hpp"
 #include "support/fake_clock.hpp"
 #include "support/schedule_fixtures.hpp"
+#include "support/task_editor_fixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,69 @@ TEST(ScriptWizard, GeneralIsAddedOnceAndNotForHotKeys) {
     EXPECT_TRUE(EnsureScriptTaskCategory(db.store(), HotKeyMode::No));
     EXPECT_FALSE(EnsureScriptTaskCategory(db.store(), HotKeyMode::No));
     EXPECT_EQ(CategoryNames(db.store(), CategoryList::Task), (std::vector<std::string>{"General"}));
+}
+
+} // namespace
+} // namespace vt
+
+namespace vt {
+namespace {
+
+class ScriptWizardFlow : public test::TaskEditorFixture {};
+
+TEST_F(ScriptWizardFlow, NewScriptTaskIsStoredWithItsDefaults) {
+    TaskEditor editor(services(), ScriptWizardRequest(EditRequest::Insert, 0));
+    ASSERT_EQ(editor.open(), EditorOpen::Ready);
+    StartScriptTask(editor, HotKeyMode::No, {}, clock, database.store());
+    EXPECT_EQ(CategoryNames(database.store(), CategoryList::Task),
+              (std::vector<std::string>{"General"}));
+    EXPECT_EQ(FinishScriptTask(editor, HotKeyMode::No, completion(), [this] { ++changes; }),
+              std::nullopt);
+    const auto task = stored(editor.task().ID);
+    ASSERT_TRUE(task.has_value());
+    EXPECT_EQ(task->ScheduleType, "Day of Week");
+    EXPECT_EQ(task->Saturday, 1);
+    EXPECT_EQ(task->Time, test::Hm(10, 0));
+    EXPECT_EQ(task->Command, "N/A");
+    EXPECT_EQ(task->Category, "General");
+    EXPECT_EQ(task->Description.substr(0, 8), "Script: ");
+    EXPECT_EQ(task->Disabled, 0);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(taskCount(), 1);
+}
+
+TEST_F(ScriptWizardFlow, HotKeyHolderIsStoredWithoutADateOrTime) {
+    TaskEditor editor(services(), ScriptWizardRequest(EditRequest::Insert, 0));
+    ASSERT_EQ(editor.open(), EditorOpen::Ready);
+    StartScriptTask(editor, HotKeyMode::Yes, "Ctrl-Alt-F5 signature", clock, database.store());
+    EXPECT_EQ(FinishScriptTask(editor, HotKeyMode::Yes, completion(), [this] { ++changes; }),
+              std::nullopt);
+    EXPECT_TRUE(dialogs.messages().empty()) << "no date or time is required of a hot key";
+    const auto task = stored(editor.task().ID);
+    ASSERT_TRUE(task.has_value());
+    EXPECT_EQ(task->TaskType, "Run Program");
+    EXPECT_EQ(task->Category, "Hot Key");
+    EXPECT_EQ(task->Description, "Hot Key Ctrl-Alt-F5 signatur");
+    EXPECT_EQ(task->Date, kNoDate);
+    EXPECT_EQ(task->Time, kNoTime);
+    EXPECT_EQ(task->Disabled, 0);
+    EXPECT_EQ(changes, 1);
+
+    // Changing it later keeps it a date-less holder.
+    TaskEditor again(services(), ScriptWizardRequest(EditRequest::Change, task->ID));
+    ASSERT_EQ(again.open(), EditorOpen::Ready);
+    again.task().Description = "Hot Key renamed";
+    EXPECT_EQ(FinishScriptTask(again, HotKeyMode::Yes, completion(), {}), std::nullopt);
+    EXPECT_EQ(stored(task->ID)->Description, "Hot Key renamed");
+    EXPECT_EQ(taskCount(), 1);
+}
+
+TEST_F(ScriptWizardFlow, CancelledInsertLeavesNoTask) {
+    TaskEditor editor(services(), ScriptWizardRequest(EditRequest::Insert, 0));
+    ASSERT_EQ(editor.open(), EditorOpen::Ready);
+    StartScriptTask(editor, HotKeyMode::No, {}, clock, database.store());
+    editor.cancel();
+    EXPECT_EQ(taskCount(), 0);
 }
 
 } // namespace
