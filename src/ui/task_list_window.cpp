@@ -34,14 +34,14 @@ namespace t = task_list_window_texts;
 
 namespace {
 
-constexpr int kWidth = 900;
+constexpr int kWidth = 1000;
 constexpr int kHeight = 480;
 // Column widths are set, never measured from the rows: measuring would read every record.
 constexpr int kIconColumnWidth = 26;
 constexpr int kDateColumnWidth = 100;
 constexpr int kTimeColumnWidth = 80;
-constexpr int kTextColumnWidth = 150;
-constexpr int kDescriptionColumnWidth = 240;
+constexpr int kTextColumnWidth = 120;
+constexpr int kDescriptionColumnWidth = 220;
 constexpr int kScheduleColumnWidth = 200;
 // The day the list shows is written in the "d3" form (month abbreviation, day, year).
 constexpr std::string_view kDayForm = "d3";
