@@ -1,42 +1,28 @@
 #include "mail/curl_handle.hpp"
 
-#include <mutex>
 #include <stdexcept>
 
 namespace vt {
 
-namespace {
-
-void initialiseOnce() {
-    static std::once_flag once;
-    static CURLcode result = CURLE_OK;
-    std::call_once(once, [] { result = curl_global_init(CURL_GLOBAL_DEFAULT); });
-    if (result != CURLE_OK) {
-        throw std::runtime_error(curl_easy_strerror(result));
-    }
-}
-
-} // namespace
-
 CurlHandle::CurlHandle(ProtocolLog& log)
-    : m_log(log) {
-    initialiseOnce();
-    m_curl = curl_easy_init();
+    : m_library(LoadedCurl())
+    , m_log(log) {
+    m_curl = m_library.easy_init();
     if (!m_curl) {
         throw std::runtime_error("curl_easy_init failed");
     }
-    curl_easy_setopt(m_curl, CURLOPT_ERRORBUFFER, m_error);
-    curl_easy_setopt(m_curl, CURLOPT_VERBOSE, 1L);
-    curl_easy_setopt(m_curl, CURLOPT_DEBUGFUNCTION, &CurlHandle::trace);
-    curl_easy_setopt(m_curl, CURLOPT_DEBUGDATA, this);
+    m_library.easy_setopt(m_curl, CURLOPT_ERRORBUFFER, m_error);
+    m_library.easy_setopt(m_curl, CURLOPT_VERBOSE, 1L);
+    m_library.easy_setopt(m_curl, CURLOPT_DEBUGFUNCTION, &CurlHandle::trace);
+    m_library.easy_setopt(m_curl, CURLOPT_DEBUGDATA, this);
     // Mail goes straight to its server: proxies set for the web in the environment do not
     // apply.
-    curl_easy_setopt(m_curl, CURLOPT_NOPROXY, "*");
-    curl_easy_setopt(m_curl, CURLOPT_NOSIGNAL, 1L);
+    m_library.easy_setopt(m_curl, CURLOPT_NOPROXY, "*");
+    m_library.easy_setopt(m_curl, CURLOPT_NOSIGNAL, 1L);
 }
 
 CurlHandle::~CurlHandle() {
-    curl_easy_cleanup(m_curl);
+    m_library.easy_cleanup(m_curl);
 }
 
 long CurlHandle::lastReplyCode() const {

@@ -1,10 +1,11 @@
 #pragma once
-// One libcurl easy handle with the library set up once per process, its error buffer and its
-// protocol trace into a ProtocolLog (the server's replies are remembered for error reports).
+// One libcurl easy handle with the library loaded and set up once per process, its error buffer
+// and its protocol trace into a ProtocolLog (the server's replies are remembered for error
+// reports).
 
+#include "mail/curl_library.hpp"
 #include "mail/protocol_log.hpp"
 
-#include <curl/curl.h>
 #include <memory>
 #include <string>
 
@@ -12,14 +13,16 @@ namespace vt {
 
 class CurlHandle {
 public:
-    // A fresh handle tracing into `log` (libcurl is initialised on first use). Throws
-    // std::runtime_error when libcurl cannot start.
+    // A fresh handle tracing into `log` (libcurl is loaded and initialised on first use).
+    // Throws std::runtime_error when libcurl cannot be loaded or started.
     explicit CurlHandle(ProtocolLog& log);
     ~CurlHandle();
     CurlHandle(const CurlHandle&) = delete;
     CurlHandle& operator=(const CurlHandle&) = delete;
 
     CURL* get() const { return m_curl; }
+    // The loaded libcurl's functions, to call on this handle.
+    const CurlLibrary& library() const { return m_library; }
     // libcurl's description of the last failure (empty when it gave none).
     std::string errorText() const { return m_error; }
     // The last complete reply of the server before QUIT, lines joined by CR LF.
@@ -32,6 +35,7 @@ public:
 private:
     static int trace(CURL* handle, curl_infotype type, char* data, size_t size, void* self);
 
+    const CurlLibrary& m_library;
     CURL* m_curl = nullptr;
     ProtocolLog& m_log;
     char m_error[CURL_ERROR_SIZE] = {};

@@ -45,7 +45,8 @@ std::string connectionUrl(const std::string& host) {
 class Dialogue {
 public:
     Dialogue(CurlHandle& handle, ProtocolLog& log)
-        : m_curl(handle.get())
+        : m_library(handle.library())
+        , m_curl(handle.get())
         , m_log(log) {}
 
     // The server's next reply line, without its line end.
@@ -63,7 +64,7 @@ public:
             }
             char chunk[1024];
             size_t received = 0;
-            const CURLcode result = curl_easy_recv(m_curl, chunk, sizeof chunk, &received);
+            const CURLcode result = m_library.easy_recv(m_curl, chunk, sizeof chunk, &received);
             if (result == CURLE_AGAIN) {
                 if (std::chrono::steady_clock::now() > deadline) {
                     m_log.note("No reply from the server in time");
@@ -74,7 +75,7 @@ public:
             }
             if (result != CURLE_OK || received == 0) {
                 m_log.note(result == CURLE_OK ? "The server closed the connection"
-                                              : curl_easy_strerror(result));
+                                              : m_library.easy_strerror(result));
                 throw Failure{{mail_codes::kReceiveFailed, {}}};
             }
             m_buffer.append(chunk, received);
@@ -88,7 +89,7 @@ public:
         while (done < bytes.size()) {
             const std::size_t piece = std::min(kSendChunk, bytes.size() - done);
             size_t sent = 0;
-            const CURLcode result = curl_easy_send(m_curl, bytes.data() + done, piece, &sent);
+            const CURLcode result = m_library.easy_send(m_curl, bytes.data() + done, piece, &sent);
             if (result == CURLE_AGAIN) {
                 if (std::chrono::steady_clock::now() > deadline) {
                     throw Failure{{mail_codes::kSendFailed, {}}};
@@ -97,7 +98,7 @@ public:
                 continue;
             }
             if (result != CURLE_OK) {
-                m_log.note(curl_easy_strerror(result));
+                m_log.note(m_library.easy_strerror(result));
                 throw Failure{{mail_codes::kSendFailed, {}}};
             }
             done += sent;
@@ -126,6 +127,7 @@ public:
     }
 
 private:
+    const CurlLibrary& m_library;
     CURL* m_curl;
     ProtocolLog& m_log;
     std::string m_buffer;
@@ -164,13 +166,15 @@ TransportResult PostByNntp(const std::string& host, const std::string& user,
         return {kSocketsFailed, {}};
     }
     CURL* curl = handle->get();
+    const CurlLibrary& library = handle->library();
     const std::string url = connectionUrl(host);
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_CONNECT_ONLY, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(kMailConnectTimeout.count()));
-    const CURLcode connected = curl_easy_perform(curl);
+    library.easy_setopt(curl, CURLOPT_URL, url.c_str());
+    library.easy_setopt(curl, CURLOPT_CONNECT_ONLY, 1L);
+    library.easy_setopt(curl, CURLOPT_CONNECTTIMEOUT,
+                        static_cast<long>(kMailConnectTimeout.count()));
+    const CURLcode connected = library.easy_perform(curl);
     if (connected != CURLE_OK) {
-        log.note(std::string(curl_easy_strerror(connected)) + ": " + handle->errorText());
+        log.note(std::string(library.easy_strerror(connected)) + ": " + handle->errorText());
         switch (connected) {
         case CURLE_COULDNT_RESOLVE_HOST:
             return {kResolveFailed, {}};

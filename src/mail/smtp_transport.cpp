@@ -36,7 +36,7 @@ int onProgress(void* data, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 }
 
 struct SlistFree {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist* list) const { LoadedCurl().slist_free_all(list); }
 };
 
 } // namespace
@@ -53,11 +53,12 @@ TransportResult SendBySmtp(const std::string& host, const std::string& user,
         return {kSocketsFailed, {}};
     }
     CURL* curl = handle->get();
+    const CurlLibrary& library = handle->library();
     const std::string url = ServerUrl(host, "smtp", 0);
     const std::string from = "<" + mail.envelopeFrom + ">";
     std::unique_ptr<curl_slist, SlistFree> recipients;
     for (const auto& recipient : mail.recipients) {
-        curl_slist* extended = curl_slist_append(recipients.get(), recipient.c_str());
+        curl_slist* extended = library.slist_append(recipients.get(), recipient.c_str());
         if (!extended) {
             return {kOutOfMemory, {}};
         }
@@ -66,31 +67,32 @@ TransportResult SendBySmtp(const std::string& host, const std::string& user,
     }
     Upload upload{mail.text, 0, progress};
 
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.c_str());
-    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients.get());
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+    library.easy_setopt(curl, CURLOPT_URL, url.c_str());
+    library.easy_setopt(curl, CURLOPT_MAIL_FROM, from.c_str());
+    library.easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients.get());
+    library.easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
     if (!user.empty()) {
-        curl_easy_setopt(curl, CURLOPT_USERNAME, user.c_str());
-        curl_easy_setopt(curl, CURLOPT_PASSWORD, password.c_str());
+        library.easy_setopt(curl, CURLOPT_USERNAME, user.c_str());
+        library.easy_setopt(curl, CURLOPT_PASSWORD, password.c_str());
     }
-    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(curl, CURLOPT_READFUNCTION, &readMessage);
-    curl_easy_setopt(curl, CURLOPT_READDATA, &upload);
-    curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(mail.text.size()));
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &onProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &upload);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(kMailConnectTimeout.count()));
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(kMailStallTimeout.count()));
+    library.easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    library.easy_setopt(curl, CURLOPT_READFUNCTION, &readMessage);
+    library.easy_setopt(curl, CURLOPT_READDATA, &upload);
+    library.easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(mail.text.size()));
+    library.easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    library.easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &onProgress);
+    library.easy_setopt(curl, CURLOPT_XFERINFODATA, &upload);
+    library.easy_setopt(curl, CURLOPT_CONNECTTIMEOUT,
+                        static_cast<long>(kMailConnectTimeout.count()));
+    library.easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    library.easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(kMailStallTimeout.count()));
 
-    const CURLcode result = curl_easy_perform(curl);
+    const CURLcode result = library.easy_perform(curl);
     log.note(std::to_string(handle->dataBytesSent()) + " bytes of message data sent");
     if (result == CURLE_OK) {
         return {kSuccess, {}};
     }
-    log.note(std::string(curl_easy_strerror(result)) + ": " + handle->errorText());
+    log.note(std::string(library.easy_strerror(result)) + ": " + handle->errorText());
     // Whatever libcurl calls it, a refusal by the server is reported with the server's words.
     if (handle->lastReplyCode() >= 400) {
         return {kServerError, handle->lastReply()};
@@ -123,8 +125,9 @@ TransportResult SendBySmtp(const std::string& host, const std::string& user,
     // A failure after the server answered (a broken TLS handshake, an unexpected reply) is a
     // server error; libcurl's description stands in for a reply the server did not give.
     if (handle->lastReplyCode() != 0) {
-        return {kServerError, handle->errorText().empty() ? std::string(curl_easy_strerror(result))
-                                                          : handle->errorText()};
+        return {kServerError, handle->errorText().empty()
+                                  ? std::string(library.easy_strerror(result))
+                                  : handle->errorText()};
     }
     return {kUnknownError, {}};
 }
