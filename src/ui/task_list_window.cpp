@@ -298,6 +298,14 @@ void TaskListWindow::loadView() {
 }
 
 void TaskListWindow::refresh() {
+    if (view() == TaskListView::ByCategory) {
+        // A category may have come or gone; when the chosen one went, the view moves on.
+        showCategories();
+        if (utf8(m_category->currentText()) != m_model->source().category()) {
+            loadView();
+            return;
+        }
+    }
     const QModelIndex current = m_table->currentIndex();
     const std::int64_t selected =
         current.isValid() ? m_model->source().positionAt(static_cast<std::size_t>(current.row()))

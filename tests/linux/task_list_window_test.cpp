@@ -421,6 +421,33 @@ TEST_F(TaskListWindowTest, AFewThousandRowsScrollToTheRightLastRowsReadingOnlyWh
     EXPECT_EQ(list->selectedTask()->Description, "task 0");
 }
 
+TEST_F(TaskListWindowTest, TheCategoryViewOffersTheCategoriesAndShowsTheChosenOne) {
+    auto work = add("report", today + 1, At(9, 0));
+    work.Category = "Work";
+    work = store(work);
+    add("garden", today, At(9, 0));
+    open();
+    list->showView(TaskListView::ByCategory);
+    QComboBox* chooser = list->categoryChooser();
+    ASSERT_TRUE(chooser->isVisible());
+    std::vector<std::string> offered;
+    for (int i = 0; i < chooser->count(); ++i) {
+        offered.push_back(chooser->itemText(i).toStdString());
+    }
+    EXPECT_EQ(offered, (std::vector<std::string>{"General", "Work"}));
+    list->setCategory("Work");
+    ASSERT_EQ(list->model()->rowCount(), 1);
+    EXPECT_EQ(list->selectedTask()->ID, work.ID);
+
+    // The category's last task moved elsewhere: the chooser follows and the view moves on.
+    work.Category = "Home";
+    store(work);
+    runtime.tasksChanged();
+    EXPECT_EQ(chooser->findText("Work"), -1);
+    EXPECT_EQ(list->model()->rowCount(), 1);
+    EXPECT_EQ(list->model()->source().category(), chooser->currentText().toStdString());
+}
+
 TEST_F(TaskListWindowTest, TheAlternateLayoutShowsTheIconsBesideTheDescriptionAndType) {
     runtime.settings.AltFmt = true;
     const auto task = add("alt", today, At(9, 0), "Run Program");
