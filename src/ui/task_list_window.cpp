@@ -511,7 +511,9 @@ QMenu* TaskListWindow::buildContextMenu(QWidget* parent) {
 
 void BrowseSchedule(QWidget* parent, Runtime& runtime) {
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* open = qobject_cast<TaskListWindow*>(window)) {
+        // A list closed a moment ago is hidden and about to be deleted: it is not raised.
+        auto* open = qobject_cast<TaskListWindow*>(window);
+        if (open != nullptr && open->isVisible()) {
             open->show();
             open->raise();
             open->activateWindow();
