@@ -6,6 +6,7 @@
 #include "app/runtime.hpp"
 #include "platform/folder_watch.hpp"
 #include "platform/linux/x11_hot_key.hpp"
+#include "ui/birthday_wizard_window.hpp"
 #include "ui/category_list_window.hpp"
 #include "ui/contact_list.hpp"
 #include "ui/frame_menus.hpp"
@@ -14,6 +15,7 @@
 #include "ui/icon_library.hpp"
 #include "ui/message_list.hpp"
 #include "ui/options_window.hpp"
+#include "ui/script_wizard_window.hpp"
 #include "ui/task_list_window.hpp"
 #include "ui/todo_list.hpp"
 
@@ -126,6 +128,10 @@ FrameCommands MainFrame::commands() {
     c.contacts = [this] { OpenContacts(this, m_runtime); };
     c.emailMessages = [this] { OpenEmailMessages(this, m_runtime); };
     c.scheduledTasks = [this] { BrowseSchedule(this, m_runtime); };
+    c.scriptWizard = [this] {
+        ScriptWizard(this, m_runtime, EditRequest::Insert, 0, HotKeyMode::No);
+    };
+    c.birthdays = [this] { NewBirthdays(this, m_runtime); };
     c.backup = [this] { startCompanion(BackupCommand(), kReportsFailedTitle, kBackupFailed); };
     c.exit = [this] { exitProgram(); };
     c.cut = [this] { editFocused("cut"); };

@@ -158,7 +158,7 @@ TEST_F(MainFrameTest, TheTrayMenuIsInOrderAndStopScriptsIsOffWhileNoScriptRuns) 
     EXPECT_EQ(
         itemsOf(frame->tray().menu()),
         (std::vector<std::string>{"&Restore", "-", "&Program Wizard (off)", "&Message Wizard (off)",
-                                  "&Scripting Wizard (off)", "-", "Stop Active Scripts (off)", "-",
+                                  "&Scripting Wizard", "-", "Stop Active Scripts (off)", "-",
                                   "&Hot Keys (off)", "&Options", "&About", "-", "E&xit Vantoric"}));
     frame->tick();
     EXPECT_EQ(frame->tray().iconName(), "tray_ico");
