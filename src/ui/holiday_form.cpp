@@ -6,7 +6,7 @@
 #include "schedule/holidays.hpp"
 #include "store/file_messages.hpp"
 #include "store/table.hpp"
-#include "ui/select_date_dialog.hpp"
+#include "ui/calendar_window.hpp"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -106,8 +106,10 @@ void HolidayForm::typeChosen(const QString& type) {
 }
 
 void HolidayForm::selectDate() {
-    if (const auto date = SelectDate(this, typedDate().value_or(kNoDate), m_context.clock)) {
-        showDate(*date);
+    const DayNumber given = typedDate().value_or(kNoDate);
+    const DayNumber chosen = Calendar(this, m_context, kSelectDateTitle, nullptr, given);
+    if (chosen != given) {
+        showDate(chosen);
     }
 }
 

@@ -4,8 +4,9 @@
 #include "core/fixed_text.hpp"
 #include "core/picture.hpp"
 #include "organiser/category_lists.hpp"
+#include "schedule/exception_texts.hpp"
+#include "ui/calendar_window.hpp"
 #include "ui/organiser_window_support.hpp"
-#include "ui/select_date_dialog.hpp"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -101,9 +102,10 @@ void ToDoForm::showCompletion() {
 }
 
 void ToDoForm::selectCompletionDate() {
-    if (const auto date =
-            SelectDate(this, m_edit.item().CompletionDate, m_runtime.platform.clock)) {
-        m_edit.item().CompletionDate = *date;
+    const DayNumber given = m_edit.item().CompletionDate;
+    const DayNumber chosen = Calendar(this, m_runtime, kSelectDateTitle, nullptr, given);
+    if (chosen != given) {
+        m_edit.item().CompletionDate = chosen;
         showCompletion();
     }
 }

@@ -8,12 +8,12 @@
 #include "support/fake_clock.hpp"
 #include "support/fake_dialogs.hpp"
 #include "support/schedule_fixtures.hpp"
+#include "ui/calendar_window.hpp"
 #include "ui/holiday_form.hpp"
 #include "ui/holiday_list.hpp"
-#include "ui/select_date_dialog.hpp"
 
-#include <QCalendarWidget>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -170,18 +170,28 @@ TEST_F(HolidayWindowsTest, SelectDateSetsTheFormsDate) {
     HolidayForm form(context, HolidayRecord{}, HolidayForm::Mode::Insert);
     test::ModalDriver pick([](QWidget& window) {
         EXPECT_EQ(window.windowTitle(), "Select Date");
-        auto* calendar = window.findChild<QCalendarWidget*>("calendar");
-        ASSERT_NE(calendar, nullptr);
-        EXPECT_EQ(calendar->selectedDate(), QDate(2027, 1, 10)); // no date yet: today
-        calendar->setSelectedDate(QDate(2027, 2, 14));
-        static_cast<QDialog&>(window).accept();
+        auto* found = qobject_cast<CalendarWindow*>(&window);
+        ASSERT_NE(found, nullptr);
+        CalendarWindow& calendar = *found;
+        EXPECT_EQ(calendar.captionLabel()->text(), "January 2027"); // no date yet: this month
+        calendar.nextMonthButton()->click();
+        EXPECT_EQ(calendar.captionLabel()->text(), "February 2027");
+        // 1 February 2027 is a Monday: the 14th is in the third row, first column.
+        QPushButton* day = calendar.dayButton(14);
+        EXPECT_EQ(day->text(), "14");
+        day->click();
     });
     form.selectDateButton()->click();
     EXPECT_TRUE(pick.ran());
     EXPECT_EQ(form.dateBox()->text(), "02/14/2027");
 
-    test::ModalDriver cancel([](QWidget& window) { static_cast<QDialog&>(window).reject(); });
+    test::ModalDriver cancel([](QWidget& window) {
+        auto* calendar = qobject_cast<CalendarWindow*>(&window);
+        ASSERT_NE(calendar, nullptr);
+        calendar->cancelButton()->click();
+    });
     form.selectDateButton()->click();
+    EXPECT_TRUE(cancel.ran());
     EXPECT_EQ(form.dateBox()->text(), "02/14/2027");
 }
 
