@@ -1,9 +1,11 @@
 // The real `vantoric` on a real X server with a window manager (Xvfb + openbox): its frame is
 // found by its title, says " (Inactive)" when started with /I, and closing it through the window
-// manager ends the program cleanly. A picture of the screen is left in the build folder
+// manager ends the program cleanly; its tray icon docks in a real tray host (trayer) and docks
+// again when the tray is restarted. A picture of the screen is left in the build folder
 // (frame.png) for anyone to look at.
 
 #include "linux/x_root_window.hpp"
+#include "linux/x_system_tray.hpp"
 #include "linux/xvfb_server.hpp"
 #include "store/event_log_record.hpp"
 #include "store/program_schema.hpp"
@@ -262,6 +264,50 @@ TEST_F(VantoricFrameTest, ALogoutEndsTheProgramEvenWhenClosingOnlyMinimises) {
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_EQ(loggedEvents(data / "VT_LOG.LOG"),
               (std::vector<std::string>{"Started", "Exit Vantoric"}));
+}
+
+TEST_F(VantoricFrameTest, TheTrayIconIsAddedAgainWhenTheTrayComesBack) {
+    if (QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty()) {
+        GTEST_SKIP() << "trayer is not installed";
+    }
+    // No session bus: the icon takes the X11 tray (XEmbed), as on a desktop without a
+    // StatusNotifier host.
+    environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    QProcess tray;
+    tray.setProcessEnvironment(environment);
+    const auto startTray = [&] {
+        tray.start(QStringLiteral("trayer"), {"--edge", "top", "--align", "right", "--widthtype",
+                                              "pixel", "--width", "120", "--height", "24"});
+        return tray.waitForStarted(kWaitMilliseconds) &&
+               waitUntil([&] { return test::SystemTrayRunning(server.display()); });
+    };
+    const auto docked = [&] {
+        return test::IconDockedInTray(server.display(), program.processId(),
+                                      QStringLiteral("trayer"));
+    };
+    ASSERT_TRUE(startTray()) << "trayer did not take the system tray";
+
+    start({});
+    const QString window = findFrame();
+    ASSERT_FALSE(window.isEmpty()) << "no frame on the screen";
+    ASSERT_TRUE(waitUntil(docked)) << "the icon did not dock in the tray";
+
+    // The panel ends (a crash, a restart of the desktop's panel): the icon goes with it ...
+    tray.kill();
+    ASSERT_TRUE(tray.waitForFinished(kWaitMilliseconds));
+    ASSERT_TRUE(waitUntil([&] { return !test::SystemTrayRunning(server.display()); }));
+    EXPECT_FALSE(docked());
+    QThread::msleep(1500); // a tick or two without a tray
+    EXPECT_EQ(program.state(), QProcess::Running);
+
+    // ... and docks again in the new tray.
+    ASSERT_TRUE(startTray()) << "trayer did not come back";
+    EXPECT_TRUE(waitUntil(docked)) << "the icon was not added to the tray that came back";
+
+    ASSERT_TRUE(closeAndWaitForExit(window));
+    EXPECT_EQ(program.exitCode(), 0);
+    tray.terminate();
+    tray.waitForFinished(kWaitMilliseconds);
 }
 
 } // namespace
