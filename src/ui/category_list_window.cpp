@@ -3,12 +3,10 @@
 #include "app/runtime.hpp"
 #include "organiser/todo_edit.hpp"
 #include "ui/organiser_window_support.hpp"
+#include "ui/record_list_widgets.hpp"
 
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace vt {
 namespace {
@@ -31,25 +29,11 @@ CategoryListWindow::CategoryListWindow(Runtime& runtime, CategoryList list, QWid
     m_name->setObjectName(QStringLiteral("name"));
     m_name->setMaxLength(static_cast<int>(kCategoryWidth));
 
-    auto* add = OrganiserButton("&Add", "add", this);
-    auto* rename = OrganiserButton("&Rename", "rename", this);
-    auto* remove = OrganiserButton("&Delete", "delete", this);
-    auto* close = OrganiserButton("&Close", "close", this);
-    connect(add, &QPushButton::clicked, this, &CategoryListWindow::addCategory);
-    connect(rename, &QPushButton::clicked, this, &CategoryListWindow::renameCategory);
-    connect(remove, &QPushButton::clicked, this, &CategoryListWindow::deleteCategory);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(add);
-    buttons->addWidget(rename);
-    buttons->addWidget(remove);
-    buttons->addStretch();
-    buttons->addWidget(close);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_list);
-    layout->addWidget(m_name);
-    layout->addLayout(buttons);
-    resize(kWidth, kHeight);
+    LayOutRecordList(*this, m_list, {m_name},
+                     {{"&Add", "add", [this] { addCategory(); }},
+                      {"&Rename", "rename", [this] { renameCategory(); }},
+                      {"&Delete", "delete", [this] { deleteCategory(); }}},
+                     QSize(kWidth, kHeight));
     reload();
 }
 

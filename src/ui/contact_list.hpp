@@ -3,6 +3,7 @@
 // e-mail address), with Insert, Change and Delete through the contact form.
 
 #include "store/contact_record.hpp"
+#include "ui/record_list.hpp"
 
 #include <QDialog>
 #include <cstdint>
@@ -20,9 +21,9 @@ class ContactListWindow : public QDialog {
 public:
     explicit ContactListWindow(Runtime& runtime, QWidget* parent = nullptr);
 
-    QTreeWidget* list() const { return m_list; }
+    QTreeWidget* list() const { return m_records.list(); }
     // The contacts shown, in list order.
-    const std::vector<ContactRecord>& shown() const { return m_shown; }
+    const std::vector<ContactRecord>& shown() const { return m_records.shown(); }
 
     // Reads the contacts again, keeping the one at `keepRowId` selected when given.
     void reload(std::int64_t keepRowId = 0);
@@ -34,11 +35,8 @@ public:
     void deleteContact();
 
 private:
-    const ContactRecord* selected() const;
-
     Runtime& m_runtime;
-    QTreeWidget* m_list = nullptr;
-    std::vector<ContactRecord> m_shown;
+    RecordList<ContactRecord> m_records;
 };
 
 // Opens the contact list over `parent` as a window of its own (raises the one already open).

@@ -3,14 +3,12 @@
 // and the description), with Insert, Change and Delete through the holiday form.
 
 #include "store/holiday_record.hpp"
+#include "ui/record_list.hpp"
 #include "ui/schedule_window_context.hpp"
 
 #include <QDialog>
 #include <cstdint>
 #include <vector>
-
-class QTreeWidget;
-class QPushButton;
 
 namespace vt {
 
@@ -22,9 +20,9 @@ class HolidayListWindow : public QDialog {
 public:
     explicit HolidayListWindow(const ScheduleWindowContext& context, QWidget* parent = nullptr);
 
-    QTreeWidget* list() const { return m_list; }
+    QTreeWidget* list() const { return m_records.list(); }
     // The holidays shown, in list order.
-    const std::vector<HolidayRecord>& shown() const { return m_shown; }
+    const std::vector<HolidayRecord>& shown() const { return m_records.shown(); }
 
     // Reads the holidays again, keeping the record at `keepRowId` selected when given.
     void reload(std::int64_t keepRowId = 0);
@@ -36,11 +34,8 @@ public:
     void deleteHoliday();
 
 private:
-    const HolidayRecord* selected() const;
-
     ScheduleWindowContext m_context;
-    QTreeWidget* m_list = nullptr;
-    std::vector<HolidayRecord> m_shown;
+    RecordList<HolidayRecord> m_records;
 };
 
 // Opens the holiday list over `parent` as a window of its own (raises the one already open).

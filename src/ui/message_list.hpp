@@ -2,8 +2,10 @@
 // The e-mail message list: every stored mail and news message in number order (number, type,
 // recipient, subject, last sent), with Insert, Change, Delete and Send.
 
+#include "core/date_format.hpp"
 #include "mail/mail_sender.hpp"
 #include "store/message_record.hpp"
+#include "ui/record_list.hpp"
 
 #include <QDialog>
 #include <cstdint>
@@ -25,11 +27,11 @@ public:
     // test hands in another).
     MessageListWindow(Runtime& runtime, SendMailFunction sendMail, QWidget* parent = nullptr);
 
-    QTreeWidget* list() const { return m_list; }
+    QTreeWidget* list() const { return m_records.list(); }
     // The progress text of a send.
     QLabel* status() const { return m_status; }
     // The messages shown, in list order.
-    const std::vector<MessageRecord>& shown() const { return m_shown; }
+    const std::vector<MessageRecord>& shown() const { return m_records.shown(); }
 
     // Reads the messages again, keeping the one at `keepRowId` selected when given.
     void reload(std::int64_t keepRowId = 0);
@@ -42,13 +44,13 @@ public:
     MailOutcome sendMessage();
 
 private:
-    const MessageRecord* selected() const;
+    void writeRow(QTreeWidgetItem& item, const MessageRecord& message) const;
 
     Runtime& m_runtime;
     SendMailFunction m_sendMail;
-    QTreeWidget* m_list = nullptr;
+    DateStyle m_dateStyle;
+    RecordList<MessageRecord> m_records;
     QLabel* m_status = nullptr;
-    std::vector<MessageRecord> m_shown;
 };
 
 // Opens the e-mail message list over `parent` as a window of its own (raises the one already

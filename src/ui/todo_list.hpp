@@ -2,7 +2,9 @@
 // The to-do list: every item in priority order (done, priority, category, the text and when it
 // was completed), with Insert, Change and Delete through the to-do form.
 
+#include "core/date_format.hpp"
 #include "store/todo_record.hpp"
+#include "ui/record_list.hpp"
 
 #include <QDialog>
 #include <cstdint>
@@ -20,9 +22,9 @@ class ToDoListWindow : public QDialog {
 public:
     explicit ToDoListWindow(Runtime& runtime, QWidget* parent = nullptr);
 
-    QTreeWidget* list() const { return m_list; }
+    QTreeWidget* list() const { return m_records.list(); }
     // The items shown, in list order.
-    const std::vector<TodoRecord>& shown() const { return m_shown; }
+    const std::vector<TodoRecord>& shown() const { return m_records.shown(); }
 
     // Reads the items again, keeping the one at `keepRowId` selected when given.
     void reload(std::int64_t keepRowId = 0);
@@ -34,11 +36,11 @@ public:
     void deleteItem();
 
 private:
-    const TodoRecord* selected() const;
+    void writeRow(QTreeWidgetItem& item, const TodoRecord& todo) const;
 
     Runtime& m_runtime;
-    QTreeWidget* m_list = nullptr;
-    std::vector<TodoRecord> m_shown;
+    DateStyle m_dateStyle;
+    RecordList<TodoRecord> m_records;
 };
 
 // Opens the to-do list over `parent` as a window of its own (raises the one already open).
