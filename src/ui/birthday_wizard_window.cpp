@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <iostream>
 
@@ -245,7 +246,14 @@ void BirthdayWizardWindow::updateButtons() {
 void BirthdayWizardWindow::takeTaskTexts() {
     auto& task = m_editor.task();
     task.Description = utf8(m_description->text());
-    task.Message = std::string(cutToWidth(utf8(m_message->toPlainText()), kMessageBytes));
+    // The composed message keeps its CR LF line breaks unless the user edits it; an edited one
+    // is stored with the same breaks.
+    if (m_message->document()->isModified()) {
+        task.Message = std::string(cutToWidth(
+            utf8(m_message->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"))),
+            kMessageBytes));
+        m_message->document()->setModified(false);
+    }
     task.AlarmFile = utf8(m_alarmFile->text());
 }
 

@@ -114,14 +114,14 @@ void RescheduleAllDialog::takeDate() {
     if (const auto date = ReadDate(m_date->text(), m_context.dateStyle); date && *date != kNoDate) {
         m_moment.date = *date;
     }
-    showMoment();
+    m_date->setText(ShownDate(m_moment.date, m_context.dateStyle));
 }
 
 void RescheduleAllDialog::takeTime() {
     if (const auto time = ReadTime(m_time->text(), m_context.dateStyle); time && *time != kNoTime) {
         m_moment.time = *time;
     }
-    showMoment();
+    m_time->setText(ShownTime(m_moment.time, m_context.dateStyle));
 }
 
 void RescheduleAllDialog::chooseDate() {
