@@ -16,6 +16,7 @@
 #include "ui/message_list.hpp"
 #include "ui/options_window.hpp"
 #include "ui/script_wizard_window.hpp"
+#include "ui/splash_window.hpp"
 #include "ui/task_list_window.hpp"
 #include "ui/todo_list.hpp"
 
@@ -164,10 +165,14 @@ void MainFrame::startUp() {
         OpenToDoList(this, m_runtime);
     }
     if (m_runtime.settings.StartUpMinimized) {
+        // A minimised start shows the splash before the frame goes to the tray, so the user
+        // sees that the program started.
+        showSplash();
         showMinimized();
         applyTrayPolicy();
     } else {
         show();
+        showSplash();
     }
     m_timer.start();
 }
@@ -184,6 +189,9 @@ void MainFrame::shutdown() {
     m_watch.reset();
     delete m_hotKey;
     m_hotKey = nullptr;
+    if (m_splash) {
+        m_splash->close();
+    }
     if (m_tray) {
         m_tray->release();
     }
@@ -386,6 +394,18 @@ void MainFrame::openOptions() {
 
 OptionsWindow* MainFrame::optionsWindow() const {
     return m_options.data();
+}
+
+SplashWindow* MainFrame::splashWindow() const {
+    return m_splash.data();
+}
+
+void MainFrame::showSplash() {
+    if (m_runtime.settings.NoSplash) {
+        return;
+    }
+    m_splash = new SplashWindow(m_runtime.frameTitle);
+    m_splash->show();
 }
 
 void MainFrame::applySettings() {

@@ -24,6 +24,7 @@ class FrameTray;
 class HeartbeatWork;
 class OptionsWindow;
 class Runtime;
+class SplashWindow;
 class X11HotKey;
 struct FrameCommands;
 
@@ -42,8 +43,8 @@ public:
               QWidget* parent = nullptr);
     ~MainFrame() override;
 
-    // Shows the frame as the settings ask (minimised, in the tray or normal), grabs Super+W and
-    // starts the heartbeat.
+    // Shows the frame as the settings ask (minimised, in the tray or normal) with the splash
+    // unless `NoSplash`, grabs Super+W and starts the heartbeat.
     void startUp();
     // The frame's part of shutdown: the timer and the folder watch stopped, the hot key, tray
     // icon and tray menu released, the position saved under "Main".
@@ -66,6 +67,8 @@ public:
     FrameTray& tray() { return *m_tray; }
     // The open Options window, or null.
     OptionsWindow* optionsWindow() const;
+    // The splash window while it is open, or null.
+    SplashWindow* splashWindow() const;
 
 signals:
     // Open task lists must refresh (history cleaned up, the service's next task changed).
@@ -88,6 +91,7 @@ private:
     void editFocused(const char* slot);
     void showAbout();
     void applySettings();
+    void showSplash();
 
     Runtime& m_runtime;
     std::unique_ptr<FolderWatch> m_watch;
@@ -103,6 +107,7 @@ private:
     std::string m_workIconName;
     X11HotKey* m_hotKey = nullptr;
     QPointer<OptionsWindow> m_options;
+    QPointer<SplashWindow> m_splash;
     ExitConfirmed m_exitConfirmed = ExitConfirmed::No;
     bool m_shutDown = false;
 };

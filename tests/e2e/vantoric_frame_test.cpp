@@ -191,8 +191,9 @@ TEST_F(VantoricFrameTest, ClosingTheActiveFrameEndsTheProgramCleanly) {
     ASSERT_FALSE(window.isEmpty()) << "no frame on the screen";
     EXPECT_EQ(xdotool({"getwindowname", window}).toStdString(), "Vantoric 2000");
 
-    // A moment for the status bar to fill, then the picture for people to look at.
-    QThread::msleep(1500);
+    // The splash closes by itself and the status bar fills; then the picture for people to
+    // look at.
+    QThread::msleep(3500);
     const auto picture =
         std::filesystem::path(VANTORIC_BINARY).parent_path().parent_path() / "frame.png";
     QString error;

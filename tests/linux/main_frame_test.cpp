@@ -1,5 +1,5 @@
 // The main frame on the offscreen platform: its menus and tray menu in order, what a tick draws,
-// closing and Exit, the Options window, the position file and the session unlock.
+// closing and Exit, the Options window, the position file, the session unlock and the splash.
 
 #include "app/frame_lifecycle.hpp"
 #include "app/program_heartbeat_work.hpp"
@@ -17,6 +17,7 @@
 #include "ui/icon_library.hpp"
 #include "ui/main_frame.hpp"
 #include "ui/options_window.hpp"
+#include "ui/splash_window.hpp"
 
 #include <QAction>
 #include <QCheckBox>
@@ -27,6 +28,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolBar>
 #include <fstream>
@@ -141,9 +143,9 @@ TEST_F(MainFrameTest, TheMenuBarHasEveryMenuInOrderWithShortcuts) {
                   "Support &Tools", "&Report Bug\tF9 (off)",
                   "Explore &Schedule\tCtrl+Shift+X (off)", "&File Manager (off)", "E&xit"}));
     EXPECT_EQ(itemsOf(*file->actions()[0]->menu()),
-              (std::vector<std::string>{"&Options\tF10", "&Task Categories",
-                                        "&Contact Categories", "C&lipboard Categories",
-                                        "&Holidays", "&Script Templates (off)"}));
+              (std::vector<std::string>{"&Options\tF10", "&Task Categories", "&Contact Categories",
+                                        "C&lipboard Categories", "&Holidays",
+                                        "&Script Templates (off)"}));
     QMenu* lists = menuNamed(*frame->menuBar(), QStringLiteral("&Lists"));
     EXPECT_EQ(itemsOf(*lists)[0], "&Scheduled Tasks\tCtrl+S");
     QMenu* actions = menuNamed(*frame->menuBar(), QStringLiteral("&Actions"));
@@ -240,6 +242,38 @@ TEST_F(MainFrameTest, MinimisingTheFrameEndsTheSessionUnlock) {
     EXPECT_FALSE(runtime->systemLock->unlockedForSession());
     frame->tick();
     EXPECT_EQ(frame->windowTitle().toStdString(), "Vantoric 2000");
+}
+
+TEST_F(MainFrameTest, StartUpShowsTheSplashUnlessNoSplashAndAClickClosesIt) {
+    struct Case {
+        bool minimised;
+        bool noSplash;
+    };
+    for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "minimised " << c.minimised << " NoSplash " << c.noSplash);
+        start();
+        runtime->settings.StartUpMinimized = c.minimised;
+        runtime->settings.NoSplash = c.noSplash;
+        frame->startUp();
+        QPointer<SplashWindow> splash = frame->splashWindow();
+        if (c.noSplash) {
+            EXPECT_EQ(splash, nullptr);
+        } else {
+            ASSERT_NE(splash, nullptr);
+            EXPECT_TRUE(splash->isVisible());
+            EXPECT_EQ(splash->title().toStdString(), "Vantoric 2000 2.35");
+            QMouseEvent click(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
+                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(splash, &click);
+            settle();
+            EXPECT_TRUE(splash.isNull()) << "closed and freed on a click";
+        }
+        EXPECT_EQ(frame->isMinimized(), c.minimised);
+        TearDown();
+        frame.reset();
+        runtime.reset();
+    }
 }
 
 TEST_F(MainFrameTest, ThePositionIsSavedUnderMainAndRestored) {
