@@ -17,6 +17,7 @@
 #include "ui/options_window.hpp"
 #include "ui/script_wizard_window.hpp"
 #include "ui/splash_window.hpp"
+#include "ui/task_editor_window.hpp"
 #include "ui/task_list_window.hpp"
 #include "ui/todo_list.hpp"
 
@@ -133,6 +134,11 @@ FrameCommands MainFrame::commands() {
         ScriptWizard(this, m_runtime, EditRequest::Insert, 0, HotKeyMode::No);
     };
     c.birthdays = [this] { NewBirthdays(this, m_runtime); };
+    c.newTask = [this] { UpdateSchedule(this, m_runtime, {}); };
+    c.programWizard = [this] { UpdateSchedule(this, m_runtime, {.primeTaskType = "Run Program"}); };
+    c.messageWizard = [this] {
+        UpdateSchedule(this, m_runtime, {.primeTaskType = "Display Message"});
+    };
     c.backup = [this] { startCompanion(BackupCommand(), kReportsFailedTitle, kBackupFailed); };
     c.exit = [this] { exitProgram(); };
     c.cut = [this] { editFocused("cut"); };

@@ -159,7 +159,7 @@ TEST_F(MainFrameTest, TheTrayMenuIsInOrderAndStopScriptsIsOffWhileNoScriptRuns) 
     start();
     EXPECT_EQ(
         itemsOf(frame->tray().menu()),
-        (std::vector<std::string>{"&Restore", "-", "&Program Wizard (off)", "&Message Wizard (off)",
+        (std::vector<std::string>{"&Restore", "-", "&Program Wizard", "&Message Wizard",
                                   "&Scripting Wizard", "-", "Stop Active Scripts (off)", "-",
                                   "&Hot Keys (off)", "&Options", "&About", "-", "E&xit Vantoric"}));
     frame->tick();
