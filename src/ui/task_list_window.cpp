@@ -7,8 +7,10 @@
 #include "organiser/category_lists.hpp"
 #include "schedule/task_row.hpp"
 #include "store/table.hpp"
+#include "ui/calendar_window.hpp"
 #include "ui/main_frame.hpp"
 #include "ui/organiser_window_support.hpp"
+#include "ui/reschedule_all_window.hpp"
 #include "ui/script_list.hpp"
 #include "ui/task_list_model.hpp"
 #include "ui/task_row_delegate.hpp"
@@ -207,8 +209,8 @@ QVBoxLayout* TaskListWindow::buildButtons() {
     column->addSpacing(8);
     add("&Reschedule", "reschedule", [] {})->setEnabled(false);
     add("Cop&y", "copy", [] {})->setEnabled(false);
-    add("Reschedule &All...", "rescheduleAll", [] {})->setEnabled(false);
-    add("C&hoose Day...", "chooseDay", [] {})->setEnabled(false);
+    add("Reschedule &All...", "rescheduleAll", [this] { rescheduleAll(); });
+    add("C&hoose Day...", "chooseDay", [this] { chooseDay(); });
     add("&Script", "script", [this] { editScript(); });
     column->addStretch();
     add("Cl&ose", "close", [this] { accept(); });
@@ -408,6 +410,20 @@ void TaskListWindow::tasksChanged() {
 
 void TaskListWindow::reportStoreError(const StoreError& error) {
     ShowStoreError(m_runtime.platform.dialogs, error);
+}
+
+void TaskListWindow::rescheduleAll() {
+    // A completed run has told the frame, which refreshes this list when it is connected.
+    if (RescheduleAllTasks(this, m_runtime) && !(m_frameConnected && m_runtime.tasksChanged)) {
+        refresh();
+    }
+}
+
+void TaskListWindow::chooseDay() {
+    const DayNumber chosen = Calendar(this, m_runtime, t::kChooseDayTitle, nullptr, m_day);
+    if (chosen != kNoDate) {
+        setChosenDay(chosen);
+    }
 }
 
 void TaskListWindow::toggleFlag(TaskFlag flag) {

@@ -74,6 +74,11 @@ public:
     // The selected task as the list read it; nullopt when no row is selected.
     std::optional<ScheduleRecord> selectedTask() const;
 
+    // Moves every task to its first occurrence after a moment the user gives.
+    void rescheduleAll();
+    // Lets the user pick the chosen day with the date picker (shown in the "d3" form).
+    void chooseDay();
+
     // The commands on the selected task.
     void toggleFlag(TaskFlag flag);
     void runNow();

@@ -24,7 +24,9 @@
 #include "support/recording_dispatch_windows.hpp"
 #include "support/recording_sound.hpp"
 #include "support/temp_folder.hpp"
+#include "ui/calendar_window.hpp"
 #include "ui/main_frame.hpp"
+#include "ui/reschedule_all_window.hpp"
 #include "ui/script_list.hpp"
 #include "ui/task_list_model.hpp"
 #include "ui/task_list_window.hpp"
@@ -446,6 +448,46 @@ TEST_F(TaskListWindowTest, TheCategoryViewOffersTheCategoriesAndShowsTheChosenOn
     EXPECT_EQ(chooser->findText("Work"), -1);
     EXPECT_EQ(list->model()->rowCount(), 1);
     EXPECT_EQ(list->model()->source().category(), chooser->currentText().toStdString());
+}
+
+TEST_F(TaskListWindowTest, ChooseDayPicksTheDayWithTheDatePickerAndShowsItsTasks) {
+    const DayNumber later = today + 5;
+    const auto task = add("later", later, At(9, 0));
+    add("today", today, At(9, 0));
+    open();
+    std::string title;
+    test::ModalDriver driver([&](QWidget& window) {
+        title = window.windowTitle().toStdString();
+        auto* picker = dynamic_cast<CalendarWindow*>(&window);
+        ASSERT_NE(picker, nullptr);
+        picker->dayButton(picker->month().cellOf(later))->click();
+    });
+    list->button("chooseDay")->click();
+    EXPECT_TRUE(driver.ran());
+    EXPECT_EQ(title, "Select Date");
+    EXPECT_EQ(list->chosenDay(), later);
+    EXPECT_EQ(list->dayLabel()->text().toStdString(), FMTDATE(later, DateStyle{"d3", {}}));
+    ASSERT_EQ(list->model()->rowCount(), 1);
+    EXPECT_EQ(list->selectedTask()->ID, task.ID);
+}
+
+TEST_F(TaskListWindowTest, RescheduleAllAsksForTheMomentAndTheListShowsTheMovedTasks) {
+    const auto task = add("daily", today - 3, At(8, 0));
+    open();
+    list->showView(TaskListView::AllByDate);
+    test::ModalDriver driver([](QWidget& window) {
+        auto* dialog = dynamic_cast<RescheduleAllDialog*>(&window);
+        ASSERT_NE(dialog, nullptr);
+        dialog->okButton()->click();
+    });
+    list->button("rescheduleAll")->click();
+    EXPECT_TRUE(driver.ran());
+    settle();
+    // Moved to its first occurrence after the moment offered (whatever it is): shown as stored.
+    const auto stored = byId(task.ID);
+    EXPECT_GT(stored.Date, today - 3);
+    EXPECT_EQ(cell(task.ID, TaskColumn::Date, Qt::DisplayRole).toString().toStdString(),
+              FMTDATE(stored.Date, runtime.dateStyle()));
 }
 
 TEST_F(TaskListWindowTest, TheAlternateLayoutShowsTheIconsBesideTheDescriptionAndType) {
