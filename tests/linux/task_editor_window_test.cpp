@@ -19,6 +19,7 @@
 #include "support/recording_sound.hpp"
 #include "support/schedule_fixtures.hpp"
 #include "support/temp_folder.hpp"
+#include "ui/calendar_window.hpp"
 #include "ui/task_editor_window.hpp"
 
 #include <QCheckBox>
@@ -164,6 +165,36 @@ TEST_F(TaskEditorWindowTest, ControlsFollowTheTaskTypeAndTheScheduleType) {
     EXPECT_EQ(editor.task().ExpiryDate, kNoDate);
     EXPECT_EQ(shown.control<QLineEdit>("expiryDate")->text(), "");
     EXPECT_TRUE(shown.control<QWidget>("weekdayGroup")->isHidden());
+    shown.reject();
+}
+
+TEST_F(TaskEditorWindowTest, SelectDateOffersTheDaysTheScheduleFits) {
+    TaskEditor editor(TaskEditorServicesOf(runtime), {});
+    ASSERT_EQ(editor.open(), EditorOpen::Ready);
+    auto shown = window(editor);
+    test::ModalDriver pick([](QWidget& widget) {
+        auto& calendar = static_cast<CalendarWindow&>(widget);
+        // June 2027 from Monday to Friday: Saturday the 5th is off, Monday the 7th is chosen.
+        QPushButton* saturday = nullptr;
+        QPushButton* monday = nullptr;
+        for (int cell = 0; cell < 42; ++cell) {
+            auto* button = calendar.dayButton(cell);
+            if (button->text() == "5" && saturday == nullptr) {
+                saturday = button;
+            }
+            if (button->text() == "7" && monday == nullptr) {
+                monday = button;
+            }
+        }
+        ASSERT_TRUE(saturday != nullptr && monday != nullptr);
+        EXPECT_FALSE(saturday->isEnabled());
+        EXPECT_TRUE(monday->isEnabled());
+        monday->click();
+    });
+    shown.control<QPushButton>("selectDate")->click();
+    ASSERT_TRUE(pick.ran());
+    EXPECT_EQ(editor.task().Date, MakeDate(6, 7, 2027));
+    EXPECT_EQ(shown.control<QLineEdit>("date")->text(), "06/07/2027");
     shown.reject();
 }
 
