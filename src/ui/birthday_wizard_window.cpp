@@ -142,7 +142,9 @@ QWidget* BirthdayWizardWindow::questionsPage() {
     form->addRow(qtText(t::kNamePrompt) + QLatin1Char(':'), m_name);
     form->addRow(m_exact);
     form->addRow(m_monthAndDay);
-    form->addRow(qtText(t::kDatePrompt) + QLatin1Char(':'), dateRow);
+    auto* dateLabel = new QLabel(qtText(t::kDatePrompt) + QLatin1Char(':'), page);
+    dateLabel->setBuddy(m_dateBox);
+    form->addRow(dateLabel, dateRow);
     form->addRow(m_warning);
     form->addRow(daysRow);
     form->addRow(QStringLiteral("&Occasion:"), m_occasion);
@@ -179,7 +181,9 @@ QWidget* BirthdayWizardWindow::taskPage() {
     form->addRow(QStringLiteral("&Description:"), m_description);
     form->addRow(QStringLiteral("&Message:"), m_message);
     form->addRow(m_alarm);
-    form->addRow(QStringLiteral("WAV &file:"), alarmRow);
+    auto* alarmLabel = new QLabel(QStringLiteral("WAV &file:"), page);
+    alarmLabel->setBuddy(m_alarmFile);
+    form->addRow(alarmLabel, alarmRow);
     return page;
 }
 

@@ -44,6 +44,8 @@ bool RescheduleAllTasks(QWidget* parent, Runtime& runtime) {
     {
         RescheduleProgressWindow progress(parent);
         progress.show();
+        // The window appears before the run starts; nothing of the run is open yet.
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         result = RescheduleAllTasks(*runtime.store, dialog.moment(), runtime.platform.dialogs,
                                     [&progress](int percent) { progress.showPercent(percent); });
     }
@@ -89,7 +91,9 @@ RescheduleAllDialog::RescheduleAllDialog(const ScheduleWindowContext& context, M
     dateRow->addWidget(m_date);
     dateRow->addWidget(m_calendar);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Date:"), dateRow);
+    auto* dateLabel = new QLabel(QStringLiteral("&Date:"), this);
+    dateLabel->setBuddy(m_date);
+    form->addRow(dateLabel, dateRow);
     form->addRow(QStringLiteral("&Time:"), m_time);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -156,8 +160,10 @@ RescheduleProgressWindow::RescheduleProgressWindow(QWidget* parent)
 void RescheduleProgressWindow::showPercent(int percent) {
     m_bar->setValue(percent);
     m_percent->setText(QStringLiteral("%1%").arg(percent));
-    // The run holds the GUI thread; let the window paint without taking user input.
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Painted at once, without running the event loop: a timer (the heartbeat's tick) must not
+    // write tasks while a batch of the run is open on the same store.
+    m_bar->repaint();
+    m_percent->repaint();
 }
 
 } // namespace vt

@@ -64,7 +64,7 @@ class RescheduleProgressWindow : public QDialog {
 public:
     explicit RescheduleProgressWindow(QWidget* parent = nullptr);
 
-    // Shows `percent` and lets the window repaint.
+    // Shows `percent`, painted at once.
     void showPercent(int percent);
 
     QProgressBar* bar() const { return m_bar; }

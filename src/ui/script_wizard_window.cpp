@@ -15,6 +15,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -229,7 +230,9 @@ QWidget* ScriptWizardWindow::scheduleControls() {
     dateRow->addWidget(m_date);
     dateRow->addWidget(selectDate);
     auto* form = new QFormLayout(group);
-    form->addRow(QStringLiteral("Next &date:"), dateRow);
+    auto* dateLabel = new QLabel(QStringLiteral("Next &date:"), group);
+    dateLabel->setBuddy(m_date);
+    form->addRow(dateLabel, dateRow);
     form->addRow(QStringLiteral("Next &time:"), m_time);
     form->addRow(QStringLiteral("&Schedule:"), m_scheduleType);
     form->addRow(m_weekdayGroup);

@@ -1,5 +1,6 @@
 // The script wizard, the birthday wizard and "reschedule all tasks" driven through their widgets
-// on a real database: each filled in, finished, and its tasks read back from the store.
+// on a real database: each filled in, finished, and its tasks read back from the store. Leaves
+// pictures of the two wizards (script_wizard.png, birthday_wizard.png) in the build folder.
 
 #include "app/runtime.hpp"
 #include "app/task_edit_services.hpp"
@@ -25,6 +26,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -109,6 +111,9 @@ TEST_F(WizardWindowsTest, ScriptWizardStoresAScriptTaskAndOpensItsScriptList) {
     EXPECT_TRUE(window.control<QWidget>("every")->isEnabled());
     window.control<QSpinBox>("every")->setValue(2);
     window.control<QComboBox>("everyType")->setCurrentText("day(s)");
+    window.show();
+    EXPECT_TRUE(
+        window.grab().save(QCoreApplication::applicationDirPath() + "/../script_wizard.png"));
     window.control<QPushButton>("ok")->click();
 
     EXPECT_EQ(window.result(), QDialog::Accepted);
@@ -185,6 +190,8 @@ TEST_F(WizardWindowsTest, BirthdayWizardComposesOnNextAndStoresOnFinish) {
         EXPECT_EQ(child<QLineEdit>(wizard, "description")->text(), "Birthday: Ann");
         EXPECT_EQ(child<QPlainTextEdit>(wizard, "message")->toPlainText(),
                   "It's Ann's birthday today!\n\nAge: [= AGE(DATE(3,14,1962),TODAY())]");
+        EXPECT_TRUE(
+            wizard.grab().save(QCoreApplication::applicationDirPath() + "/../birthday_wizard.png"));
         child<QLineEdit>(wizard, "description")->setText("Ann's birthday");
         child<QPushButton>(wizard, "finish")->click();
     });
