@@ -2,6 +2,7 @@
 
 #include "core/fixed_text.hpp"
 #include "schedule/exceptions.hpp"
+#include "schedule/schedule_kind.hpp"
 #include "schedule/task_texts.hpp"
 #include "store/sqlite_connection.hpp"
 #include "store/table.hpp"
@@ -13,13 +14,6 @@
 
 namespace vt {
 namespace {
-
-// The schedule type "Once", compared on its first four characters as the recurrence rules do.
-constexpr std::string_view kOnce = "Once";
-
-bool isOnce(const ScheduleRecord& task) {
-    return task.ScheduleType.compare(0, kOnce.size(), kOnce) == 0;
-}
 
 // A moment whose time may have left the day on either side, brought back into it.
 Moment normalisedMoment(DayNumber date, TimeOfDay time) {
@@ -58,7 +52,7 @@ Moment RescheduleStartMoment(Moment remembered, const Clock& clock) {
 
 bool IsRescheduled(const ScheduleRecord& task) {
     return task.Date != kNoDate && task.Time != kNoTime && task.Completed == 0 &&
-           clipTrailingBlanks(task.TaskType) != kTaskTypeHotKey && !isOnce(task);
+           clipTrailingBlanks(task.TaskType) != kTaskTypeHotKey && KindOf(task) != ScheduleKind::Once;
 }
 
 RecurrenceOutcome RescheduleTask(ScheduleRecord& task, Moment moment) {
