@@ -97,6 +97,10 @@ int main(int argc, char** argv) {
                             [&frame] { emit frame.refreshTaskLists(); }, &frame);
         if (!terminationRequested) {
             frame.startUp();
+        }
+        // Start-up may handle events (the splash draws itself), so a request to end can arrive
+        // during it; exec() would then wait for a second one.
+        if (!terminationRequested) {
             exitCode = QApplication::exec();
         }
         frame.shutdown();
