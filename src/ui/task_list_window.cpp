@@ -5,6 +5,7 @@
 #include "dispatch/dispatch_texts.hpp"
 #include "dispatch/dispatcher.hpp"
 #include "organiser/category_lists.hpp"
+#include "schedule/task_editor_texts.hpp"
 #include "schedule/task_row.hpp"
 #include "store/table.hpp"
 #include "ui/calendar_window.hpp"
@@ -12,6 +13,7 @@
 #include "ui/organiser_window_support.hpp"
 #include "ui/reschedule_all_window.hpp"
 #include "ui/script_list.hpp"
+#include "ui/task_editor_window.hpp"
 #include "ui/task_list_model.hpp"
 #include "ui/task_row_delegate.hpp"
 
@@ -165,6 +167,7 @@ TaskListWindow::TaskListWindow(Runtime& runtime, QWidget* parent)
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { updateCommands(); });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { updateCommands(); });
+    connect(m_table, &QTableView::activated, this, [this] { editTask(EditRequest::Change); });
     connect(m_table, &QTableView::customContextMenuRequested, this, [this](const QPoint& at) {
         const QModelIndex index = m_table->indexAt(at);
         if (index.isValid()) {
@@ -196,9 +199,9 @@ QVBoxLayout* TaskListWindow::buildButtons() {
         column->addWidget(button);
         return button;
     };
-    add("&Insert", "insert", [] {})->setEnabled(false);
-    add("&Change", "change", [] {})->setEnabled(false);
-    add("&Delete", "delete", [] {})->setEnabled(false);
+    add("&Insert", "insert", [this] { editTask(EditRequest::Insert); });
+    add("&Change", "change", [this] { editTask(EditRequest::Change); });
+    add("&Delete", "delete", [this] { editTask(EditRequest::Delete); });
     column->addSpacing(8);
     add(task_list_texts::kDisableCaption.data(), "disable",
         [this] { toggleFlag(TaskFlag::Disabled); });
@@ -207,8 +210,8 @@ QVBoxLayout* TaskListWindow::buildButtons() {
     add("R&un Now", "runNow", [this] { runNow(); });
     add("Snoo&ze", "snooze", [this] { snooze(); });
     column->addSpacing(8);
-    add("&Reschedule", "reschedule", [] {})->setEnabled(false);
-    add("Cop&y", "copy", [] {})->setEnabled(false);
+    add("&Reschedule", "reschedule", [this] { rescheduleTask(); });
+    add("Cop&y", "copy", [this] { copyTask(); });
     add("Reschedule &All...", "rescheduleAll", [this] { rescheduleAll(); });
     add("C&hoose Day...", "chooseDay", [this] { chooseDay(); });
     add("&Script", "script", [this] { editScript(); });
@@ -389,7 +392,8 @@ std::optional<ScheduleRecord> TaskListWindow::storedSelectedTask() {
 void TaskListWindow::updateCommands() {
     const auto task = selectedTask();
     const bool any = task.has_value();
-    for (const char* name : {"disable", "skip", "snooze", "script"}) {
+    for (const char* name :
+         {"change", "delete", "disable", "skip", "snooze", "reschedule", "copy", "script"}) {
         button(name)->setEnabled(any);
     }
     button("runNow")->setEnabled(any && m_runtime.dispatcher != nullptr);
@@ -423,6 +427,50 @@ void TaskListWindow::chooseDay() {
     const DayNumber chosen = Calendar(this, m_runtime, t::kChooseDayTitle, nullptr, m_day);
     if (chosen != kNoDate) {
         setChosenDay(chosen);
+    }
+}
+
+void TaskListWindow::editTask(EditRequest request) {
+    TaskEditorRequest edit;
+    edit.request = request;
+    if (request == EditRequest::Insert) {
+        // A new task starts on the chosen day.
+        edit.dateToUse = m_day;
+    } else {
+        const auto shown = selectedTask();
+        if (!shown) {
+            return;
+        }
+        edit.taskId = shown->ID;
+    }
+    openEditor(edit);
+}
+
+void TaskListWindow::rescheduleTask() {
+    const auto shown = selectedTask();
+    if (!shown) {
+        return;
+    }
+    TaskEditorRequest edit;
+    edit.primeTaskType = std::string(task_editor_texts::kReschedulePrime);
+    edit.sourceId = shown->ID;
+    openEditor(edit);
+}
+
+void TaskListWindow::copyTask() {
+    const auto shown = selectedTask();
+    if (!shown) {
+        return;
+    }
+    TaskEditorRequest edit;
+    edit.sourceId = shown->ID;
+    openEditor(edit);
+}
+
+void TaskListWindow::openEditor(const TaskEditorRequest& edit) {
+    // A completed edit has told the frame, which refreshes this list when it is connected.
+    if (UpdateSchedule(this, m_runtime, edit) && !(m_frameConnected && m_runtime.tasksChanged)) {
+        refresh();
     }
 }
 

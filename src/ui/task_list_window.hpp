@@ -7,6 +7,7 @@
 
 #include "core/day_number.hpp"
 #include "dispatch/snooze_span.hpp"
+#include "schedule/edit_request.hpp"
 #include "schedule/task_flag_toggle.hpp"
 #include "schedule/task_list_source.hpp"
 #include "store/schedule_record.hpp"
@@ -29,6 +30,7 @@ namespace vt {
 
 class Runtime;
 class TaskListModel;
+struct TaskEditorRequest;
 
 namespace task_list_window_texts {
 inline constexpr std::string_view kTitle = "Scheduled Tasks";
@@ -79,6 +81,14 @@ public:
     // Lets the user pick the chosen day with the date picker (shown in the "d3" form).
     void chooseDay();
 
+    // Opens the task editor: Insert a new task on the chosen day; Change, Delete (or View) the
+    // selected task.
+    void editTask(EditRequest request);
+    // Opens the editor on the selected task's one-occurrence "Special Event" page.
+    void rescheduleTask();
+    // Opens the editor on a new copy of the selected task.
+    void copyTask();
+
     // The commands on the selected task.
     void toggleFlag(TaskFlag flag);
     void runNow();
@@ -97,6 +107,7 @@ public:
 
 private:
     QVBoxLayout* buildButtons();
+    void openEditor(const TaskEditorRequest& edit);
     void loadView();
     void updateCommands();
     void tasksChanged();

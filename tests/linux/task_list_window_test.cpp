@@ -28,6 +28,7 @@
 #include "ui/main_frame.hpp"
 #include "ui/reschedule_all_window.hpp"
 #include "ui/script_list.hpp"
+#include "ui/task_editor_window.hpp"
 #include "ui/task_list_model.hpp"
 #include "ui/task_list_window.hpp"
 
@@ -38,11 +39,13 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <gtest/gtest.h>
 #include <memory>
@@ -448,6 +451,92 @@ TEST_F(TaskListWindowTest, TheCategoryViewOffersTheCategoriesAndShowsTheChosenOn
     EXPECT_EQ(chooser->findText("Work"), -1);
     EXPECT_EQ(list->model()->rowCount(), 1);
     EXPECT_EQ(list->model()->source().category(), chooser->currentText().toStdString());
+}
+
+TEST_F(TaskListWindowTest, InsertChangeAndCopyOpenTheEditorAndTheListShowsTheResult) {
+    auto task = add("water plants", today, At(9, 0));
+    open();
+
+    // Insert: a new task on the chosen day.
+    list->setChosenDay(today + 2);
+    std::string title;
+    std::string date;
+    test::ModalDriver insert([&](QWidget& window) {
+        auto* editor = dynamic_cast<TaskEditorWindow*>(&window);
+        ASSERT_NE(editor, nullptr);
+        title = editor->windowTitle().toStdString();
+        date = editor->control<QLineEdit>("date")->text().toStdString();
+        editor->reject();
+    });
+    list->button("insert")->click();
+    EXPECT_TRUE(insert.ran());
+    EXPECT_EQ(title, "New Task");
+    EXPECT_EQ(date, FMTDATE(today + 2, runtime.dateStyle()));
+    EXPECT_EQ(Table<ScheduleRecord>(*runtime.store).count(), 1);
+
+    // Change: the selected task, renamed in the editor.
+    list->setChosenDay(today);
+    ASSERT_TRUE(list->selectTask(task.ID));
+    test::ModalDriver change([&](QWidget& window) {
+        auto* editor = dynamic_cast<TaskEditorWindow*>(&window);
+        ASSERT_NE(editor, nullptr);
+        title = editor->windowTitle().toStdString();
+        editor->control<QLineEdit>("description")->setText("water the plants");
+        editor->accept();
+    });
+    list->button("change")->click();
+    EXPECT_TRUE(change.ran());
+    EXPECT_EQ(title.rfind("Edit Task", 0), 0U) << title;
+    EXPECT_EQ(cell(task.ID, TaskColumn::Description, Qt::DisplayRole), "water the plants");
+
+    // Copy: a new task made from the selected one.
+    ASSERT_TRUE(list->selectTask(task.ID));
+    test::ModalDriver copy([&](QWidget& window) {
+        auto* editor = dynamic_cast<TaskEditorWindow*>(&window);
+        ASSERT_NE(editor, nullptr);
+        title = editor->windowTitle().toStdString();
+        date = editor->control<QLineEdit>("description")->text().toStdString();
+        editor->accept();
+    });
+    list->button("copy")->click();
+    EXPECT_TRUE(copy.ran());
+    EXPECT_EQ(title.rfind("New Task", 0), 0U) << title;
+    EXPECT_EQ(date, "water the plants");
+    ASSERT_EQ(list->model()->rowCount(), 2);
+    const ScheduleRecord* copied = list->model()->taskAt(0);
+    if (copied != nullptr && copied->ID == task.ID) {
+        copied = list->model()->taskAt(1);
+    }
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NE(copied->ID, task.ID);
+    EXPECT_EQ(copied->Description, "water the plants");
+}
+
+TEST_F(TaskListWindowTest, RescheduleOpensTheSpecialEventPageAndDeleteRemovesTheRow) {
+    const auto task = add("dentist", today, At(9, 0));
+    const auto other = add("other", today, At(10, 0));
+    open();
+    ASSERT_TRUE(list->selectTask(task.ID));
+    std::string firstTab;
+    test::ModalDriver reschedule([&](QWidget& window) {
+        auto* editor = dynamic_cast<TaskEditorWindow*>(&window);
+        ASSERT_NE(editor, nullptr);
+        firstTab = editor->tabs()->tabText(0).toStdString();
+        editor->reject();
+    });
+    list->button("reschedule")->click();
+    EXPECT_TRUE(reschedule.ran());
+    EXPECT_EQ(firstTab, "Special Event");
+    EXPECT_EQ(list->model()->rowCount(), 2);
+
+    dialogs.queueAnswer(Answer::Yes);
+    ASSERT_TRUE(list->selectTask(task.ID));
+    list->button("delete")->click();
+    ASSERT_EQ(dialogs.questions().size(), 1U);
+    EXPECT_EQ(dialogs.questions()[0].title, "Confirm Delete");
+    ASSERT_EQ(list->model()->rowCount(), 1);
+    EXPECT_EQ(rowOf(task.ID), -1);
+    EXPECT_EQ(list->selectedTask()->ID, other.ID);
 }
 
 TEST_F(TaskListWindowTest, ChooseDayPicksTheDayWithTheDatePickerAndShowsItsTasks) {
