@@ -89,13 +89,17 @@ public:
     // Opens the editor on a new copy of the selected task.
     void copyTask();
 
-    // The commands on the selected task.
+    // Disable / Undo Disable, or Skip Next Occurrence / Undo ...: flips the stored task's flag.
     void toggleFlag(TaskFlag flag);
+    // Performs the selected task at once through the dispatcher (its script plays even while
+    // the scheduler is inactive); nothing is stamped or moved.
     void runNow();
     // Asks the system lock, then offers the snooze choices at the Snooze button.
     void snooze();
     // Snoozes a copy of the selected task for `span` (after the system lock was passed).
     void snoozeFor(SnoozeSpan span);
+    // Asks the system lock, then opens the task's script list, or says that its type plays no
+    // script.
     void editScript();
 
     // The right-click menu of the selected task: the same commands, with the changing captions.
