@@ -14,6 +14,8 @@
 #include "store/table.hpp"
 #include "store/transaction.hpp"
 
+#include <array>
+
 namespace vt {
 namespace t = task_editor_texts;
 
@@ -471,10 +473,29 @@ void TaskEditor::showOffsetTips() {
                                MessageIcon::Information);
 }
 
-bool TaskEditor::missing(std::string_view prompt) {
+void TaskEditor::reportMissing(std::string_view prompt) {
     m_services.dialogs.message(std::string(t::kMissingTitle), replacePrompt(prompt),
                                MessageIcon::Warning);
-    return true;
+}
+
+std::optional<EditorField> TaskEditor::missingField() const {
+    if (m_task.Date == kNoDate) {
+        return EditorField::Date;
+    }
+    if (m_task.Time == kNoTime) {
+        return EditorField::Time;
+    }
+    // The interval and the alarm file count only while their controls are in use.
+    if (KindOf(m_task) == ScheduleKind::Custom && m_task.Every < 1) {
+        return EditorField::Interval;
+    }
+    if (m_task.Alarm != 0 && isBlank(m_task.AlarmFile)) {
+        return EditorField::AlarmFile;
+    }
+    if (typeControls().message && isBlank(m_task.Message)) {
+        return EditorField::Message;
+    }
+    return std::nullopt;
 }
 
 std::optional<EditorField> TaskEditor::ok() {
@@ -484,21 +505,12 @@ std::optional<EditorField> TaskEditor::ok() {
     if (isBlank(m_task.Command)) {
         m_task.Command = kNoProgramCommand;
     }
-    if (m_task.Date == kNoDate && missing(t::kDatePrompt)) {
-        return EditorField::Date;
-    }
-    if (m_task.Time == kNoTime && missing(t::kTimePrompt)) {
-        return EditorField::Time;
-    }
-    if (KindOf(m_task) == ScheduleKind::Custom && m_task.Every == 0 &&
-        missing(t::kIntervalPrompt)) {
-        return EditorField::Interval;
-    }
-    if (m_task.Alarm != 0 && isBlank(m_task.AlarmFile) && missing(t::kAlarmFilePrompt)) {
-        return EditorField::AlarmFile;
-    }
-    if (typeControls().message && isBlank(m_task.Message) && missing(t::kMessagePrompt)) {
-        return EditorField::Message;
+    if (const auto field = missingField()) {
+        static constexpr std::array<std::string_view, 5> kPrompts{
+            t::kDatePrompt, t::kTimePrompt, t::kIntervalPrompt, t::kAlarmFilePrompt,
+            t::kMessagePrompt};
+        reportMissing(kPrompts[static_cast<std::size_t>(*field)]);
+        return field;
     }
     if (m_request.request == EditRequest::Change && m_task.Completed != 0) {
         if (m_task.Disabled != 0) {

@@ -51,7 +51,7 @@ enum class EditorMode {
     Reschedule,    // one occurrence of another task ("Special Event")
 };
 
-// The fields OK requires, in the order they are checked.
+// The fields OK requires, in the order they are checked (the order of their prompts).
 enum class EditorField { Date, Time, Interval, AlarmFile, Message };
 
 // Which controls the task type shows.
@@ -150,6 +150,9 @@ public:
     // the frame's refresh. Returns nullopt when the edit is complete; a field to go back to
     // otherwise (the edit stays open). A store error is shown and keeps the edit open at Date.
     std::optional<EditorField> ok();
+    // The first field OK requires that is empty, in the order Date, Time, Interval (Custom
+    // schedules), AlarmFile (alarm on), Message (message tasks); nullopt when none is.
+    std::optional<EditorField> missingField() const;
     // Cancel: a new task primed for this edit is taken out again with its script items.
     void cancel();
 
@@ -160,7 +163,7 @@ private:
     void newTaskDefaults(std::string_view taskType);
     void prime();
     void copySource();
-    bool missing(std::string_view prompt);
+    void reportMissing(std::string_view prompt);
     TaskCompletionContext completionContext();
     void showStoreError(const StoreError& error);
     bool warningActive() const;
