@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -336,15 +337,16 @@ QWidget* TaskEditorWindow::generalPage() {
 
     m_message = new QPlainTextEdit(page);
     m_message->setObjectName(QStringLiteral("message"));
+    // The message is kept as it is typed; its rule (the description) runs when it is left.
     connect(m_message, &QPlainTextEdit::textChanged, this, [this] {
-        if (!beginChange()) {
+        if (m_showing) {
             return;
         }
-        std::string text = utf8(m_message->toPlainText());
+        const std::string text = utf8(m_message->toPlainText());
         m_editor.task().Message = std::string(cutToWidth(text, kMessageBytes));
-        m_editor.messageChanged();
-        showTask();
+        m_messageTyped = true;
     });
+    m_message->installEventFilter(this);
     m_messageGroup = new QGroupBox(qt(t::kMessagePrompt), page);
     m_messageGroup->setObjectName(QStringLiteral("messageGroup"));
     auto* messageLayout = new QVBoxLayout(m_messageGroup);
@@ -671,7 +673,18 @@ void TaskEditorWindow::takeAllTexts() {
     showTask();
 }
 
+bool TaskEditorWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_message && event->type() == QEvent::FocusOut && !m_showing) {
+        takeAllTexts();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void TaskEditorWindow::takePendingTexts() {
+    if (m_messageTyped) {
+        m_messageTyped = false;
+        m_editor.messageChanged();
+    }
     for (const auto& field : m_texts) {
         // Only what was typed since the field was shown: another field showing the same value
         // (the special event's date and the schedule's) must not write its older text back.

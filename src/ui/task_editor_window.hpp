@@ -58,6 +58,10 @@ public:
     // Cancel: a new task's reservation is taken out again.
     void reject() override;
 
+protected:
+    // Leaving the message runs its rule.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* generalPage();
     QWidget* schedulePage();
@@ -87,6 +91,7 @@ private:
     Sound& m_sound;
     ScriptOpener m_openScript;
     bool m_showing = false;
+    bool m_messageTyped = false; // typed since the message's rule last ran
 
     QTabWidget* m_tabs = nullptr;
     QComboBox* m_taskType = nullptr;

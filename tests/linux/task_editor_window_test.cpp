@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -88,7 +89,12 @@ TEST_F(TaskEditorWindowTest, TaskFilledThroughTheWidgetsIsStoredByOk) {
     shown.control<QComboBox>("taskType")->setCurrentText("Display Message");
     EXPECT_TRUE(shown.control<QWidget>("programGroup")->isHidden());
     EXPECT_FALSE(shown.control<QWidget>("messageGroup")->isHidden());
-    shown.control<QPlainTextEdit>("message")->setPlainText("Water the plants");
+    auto* message = shown.control<QPlainTextEdit>("message");
+    message->setPlainText("W");
+    message->setPlainText("Water the plants"); // typed on
+    EXPECT_EQ(shown.control<QLineEdit>("description")->text(), "");
+    QFocusEvent leave(QEvent::FocusOut);
+    QCoreApplication::sendEvent(message, &leave);
     EXPECT_EQ(shown.control<QLineEdit>("description")->text(), "Water the plants");
     shown.control<QComboBox>("category")->setCurrentText("Home");
     shown.control<QComboBox>("scheduleType")->setCurrentText("Every...");
