@@ -357,16 +357,24 @@ std::optional<ScheduleRecord> TaskListWindow::selectedTask() const {
 }
 
 bool TaskListWindow::selectTask(std::int32_t taskId) {
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (m_model->data(m_model->index(row, 0), TaskListModel::TaskIdRole).toInt() == taskId) {
-            m_table->selectionModel()->setCurrentIndex(m_model->index(row, 0),
-                                                       QItemSelectionModel::ClearAndSelect |
-                                                           QItemSelectionModel::Rows);
-            m_table->scrollTo(m_model->index(row, 0));
-            return true;
-        }
+    // The task's store position finds its row without reading the rows' records.
+    ScheduleRecord probe;
+    probe.ID = taskId;
+    std::optional<ScheduleRecord> stored;
+    try {
+        stored = Table<ScheduleRecord>(*m_runtime.store).getByKey("KEYID", probe);
+    } catch (const StoreError& error) {
+        reportStoreError(error);
     }
-    return false;
+    const int row = stored ? m_model->rowOfPosition(stored->RowId) : -1;
+    if (row < 0) {
+        return false;
+    }
+    const QModelIndex index = m_model->index(row, 0);
+    m_table->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                          QItemSelectionModel::Rows);
+    m_table->scrollTo(index);
+    return true;
 }
 
 std::optional<ScheduleRecord> TaskListWindow::storedSelectedTask() {
