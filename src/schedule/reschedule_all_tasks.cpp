@@ -52,7 +52,8 @@ Moment RescheduleStartMoment(Moment remembered, const Clock& clock) {
 
 bool IsRescheduled(const ScheduleRecord& task) {
     return task.Date != kNoDate && task.Time != kNoTime && task.Completed == 0 &&
-           clipTrailingBlanks(task.TaskType) != kTaskTypeHotKey && KindOf(task) != ScheduleKind::Once;
+           clipTrailingBlanks(task.TaskType) != kTaskTypeHotKey &&
+           KindOf(task) != ScheduleKind::Once;
 }
 
 RecurrenceOutcome RescheduleTask(ScheduleRecord& task, Moment moment) {
@@ -60,6 +61,14 @@ RecurrenceOutcome RescheduleTask(ScheduleRecord& task, Moment moment) {
     auto outcome = PreviousOccurrence(task, moment.date, moment.time);
     if (NextOccurrence(task, moment.date, moment.time) == RecurrenceOutcome::InvalidUnits) {
         outcome = RecurrenceOutcome::InvalidUnits;
+    }
+    if (task.Completed != 0) {
+        // No occurrence is left before the expiry. The task ends where it stood, disabled as an
+        // expired task is, so that it never runs past its expiry.
+        task.Date = before.date;
+        task.Time = before.time;
+        task.Disabled = 1;
+        return outcome;
     }
     if (task.Date == before.date && task.Time == before.time) {
         return outcome;
@@ -111,12 +120,13 @@ RescheduleAllResult RescheduleAllTasks(RecordStore& store, Moment moment, Dialog
                 }
                 const Moment before{task->Date, task->Time};
                 auto outcome = RescheduleTask(*task, moment);
-                if (task->Date == before.date && task->Time == before.time) {
+                if (task->Completed != 0) {
+                    ++result.expired;
+                } else if (task->Date == before.date && task->Time == before.time) {
                     result.invalidUnits |= outcome == RecurrenceOutcome::InvalidUnits;
                     continue;
-                }
-                if (ApplyExceptions(*task, store, ExceptionsFor::SavedTask) ==
-                    RecurrenceOutcome::InvalidUnits) {
+                } else if (ApplyExceptions(*task, store, ExceptionsFor::SavedTask) ==
+                           RecurrenceOutcome::InvalidUnits) {
                     outcome = RecurrenceOutcome::InvalidUnits;
                 }
                 result.invalidUnits |= outcome == RecurrenceOutcome::InvalidUnits;

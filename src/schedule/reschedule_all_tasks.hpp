@@ -42,9 +42,10 @@ RecurrenceOutcome RescheduleTask(ScheduleRecord& task, Moment moment);
 
 // What a run came to.
 struct RescheduleAllResult {
-    std::int64_t total = 0;          // tasks in the file when the run started
-    std::int64_t moved = 0;          // tasks written with a new occurrence
-    bool invalidUnits = false;       // some task had an unknown Custom unit (reported once)
+    std::int64_t total = 0;    // tasks in the file when the run started
+    std::int64_t moved = 0;    // tasks written with a new occurrence, or ended by their expiry
+    std::int64_t expired = 0;  // of those, tasks ended by their expiry
+    bool invalidUnits = false; // some task had an unknown Custom unit (reported once)
     std::optional<StoreError> error; // the read or write error that stopped the run
 };
 

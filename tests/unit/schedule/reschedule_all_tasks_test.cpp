@@ -96,6 +96,21 @@ TEST_F(RescheduleAllTasksTest, LeavesTasksItMustNotMove) {
     }
 }
 
+TEST_F(RescheduleAllTasksTest, ATaskWithNoOccurrenceBeforeItsExpiryEndsWhereItStood) {
+    auto task = CustomTask(1, "day(s)", today, Hm(9, 0));
+    task.ExpiryDate = today + 1;
+    task.ExpiryTime = Hm(12, 0);
+    task = add(task);
+    const auto result = run({today + 5, Hm(8, 0)});
+    EXPECT_EQ(result.moved, 1);
+    EXPECT_EQ(result.expired, 1);
+    const auto stored = byId(task.ID);
+    EXPECT_EQ(stored.Date, today);
+    EXPECT_EQ(stored.Time, Hm(9, 0));
+    EXPECT_EQ(stored.Completed, 1);
+    EXPECT_EQ(stored.Disabled, 1) << "an enabled completed task would still be performed";
+}
+
 TEST_F(RescheduleAllTasksTest, AdvanceWarningKeepsItsLeadAndIsDueAgain) {
     auto task = CustomTask(1, "week(s)", today, Hm(9, 0));
     task.AdvanceWarnDate = today - 1;
