@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTableView>
@@ -160,7 +161,10 @@ TaskListWindow::TaskListWindow(Runtime& runtime, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
     layout->addLayout(buildButtons());
-    resize(kWidth, kHeight);
+    // A small screen gets a smaller window, so the command buttons stay on it.
+    const QRect available = screen()->availableGeometry();
+    resize(std::min(kWidth, available.width() * 9 / 10),
+           std::min(kHeight, available.height() * 9 / 10));
 
     connect(m_views, &QTabBar::currentChanged, this, [this](int) { loadView(); });
     connect(m_category, &QComboBox::activated, this, [this](int) { loadView(); });
