@@ -4,6 +4,7 @@
 // again when the tray is restarted. A picture of the screen is left in the build folder
 // (frame.png) for anyone to look at.
 
+#include "linux/window_manager.hpp"
 #include "linux/x_root_window.hpp"
 #include "linux/x_system_tray.hpp"
 #include "linux/xvfb_server.hpp"
@@ -32,7 +33,6 @@ constexpr int kWaitMilliseconds = 60000;
 // active) is repeated after this long, as a user would press the key again.
 constexpr int kCloseRetryMilliseconds = 10000;
 constexpr int kCloseAttempts = 3;
-constexpr int kWindowManagerStartMilliseconds = 15000;
 constexpr int kPollMilliseconds = 100;
 
 std::vector<std::string> loggedEvents(const std::filesystem::path& file) {
@@ -61,7 +61,8 @@ protected:
         environment.insert(QStringLiteral("HOME"), QString::fromStdString(home.path().string()));
         environment.remove(QStringLiteral("XDG_DATA_HOME"));
 
-        ASSERT_TRUE(startWindowManager()) << "openbox did not come up";
+        ASSERT_TRUE(windowManager.start(server.display(), environment))
+            << "openbox did not come up";
 
         std::filesystem::create_directory(data);
         RecordStore::createFile(data / kDatabaseFileName, programSchema());
@@ -73,26 +74,6 @@ protected:
             program.kill();
             program.waitForFinished(kWaitMilliseconds);
         }
-        windowManager.terminate();
-        windowManager.waitForFinished(kWaitMilliseconds);
-    }
-
-    // Starts openbox and waits until it manages the screen; a start that hangs is tried again.
-    bool startWindowManager() {
-        windowManager.setProcessEnvironment(environment);
-        for (int attempt = 0; attempt < kCloseAttempts; ++attempt) {
-            windowManager.start(QStringLiteral("openbox"), {});
-            if (windowManager.waitForStarted(kWaitMilliseconds) &&
-                waitUntil([&] { return test::WindowManagerRunning(server.display()); },
-                          kWindowManagerStartMilliseconds)) {
-                return true;
-            }
-            windowManager.kill();
-            windowManager.waitForFinished(kWaitMilliseconds);
-            std::cerr << "openbox did not come up (exit code " << windowManager.exitCode()
-                      << "): " << windowManager.readAllStandardError().toStdString() << '\n';
-        }
-        return false;
     }
 
     template <class Condition>
@@ -169,7 +150,7 @@ protected:
     test::TempFolder home;
     std::filesystem::path data = home / "data";
     QProcessEnvironment environment;
-    QProcess windowManager;
+    test::WindowManager windowManager;
     QProcess program;
 };
 

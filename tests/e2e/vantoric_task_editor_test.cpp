@@ -9,6 +9,7 @@
 #include "core/date_format.hpp"
 #include "core/picture.hpp"
 #include "e2e/vantoric_session.hpp"
+#include "linux/window_manager.hpp"
 #include "linux/x_root_window.hpp"
 #include "store/table.hpp"
 
@@ -32,8 +33,6 @@ using test::VantoricSession;
 
 // Generous: the machine may be busy building while the tests run.
 constexpr int kWindowWaitMilliseconds = 60000;
-constexpr int kWindowManagerStartMilliseconds = 15000;
-constexpr int kStartAttempts = 3;
 constexpr int kPollMilliseconds = 100;
 // The task is due at the start of a minute at least this far ahead when the editor opens, so
 // that typing it in and pressing OK are done in time.
@@ -66,33 +65,10 @@ protected:
             }
         }
         ASSERT_TRUE(server.ready()) << server.failure().toStdString();
-        ASSERT_TRUE(startWindowManager()) << "openbox did not come up";
-    }
-
-    void TearDown() override {
-        if (windowManager.state() != QProcess::NotRunning) {
-            windowManager.terminate();
-            windowManager.waitForFinished(kWindowWaitMilliseconds);
-        }
-    }
-
-    // Starts openbox and waits until it manages the screen; a start that hangs is tried again.
-    bool startWindowManager() {
         auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), server.display());
         environment.insert(QStringLiteral("HOME"), QString::fromStdString(session.home().string()));
-        windowManager.setProcessEnvironment(environment);
-        for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
-            windowManager.start(QStringLiteral("openbox"), {});
-            if (windowManager.waitForStarted(kWindowWaitMilliseconds) &&
-                waitUntil([&] { return test::WindowManagerRunning(server.display()); },
-                          kWindowManagerStartMilliseconds)) {
-                return true;
-            }
-            windowManager.kill();
-            windowManager.waitForFinished(kWindowWaitMilliseconds);
-        }
-        return false;
+        ASSERT_TRUE(windowManager.start(server.display(), environment))
+            << "openbox did not come up";
     }
 
     // Waits for the window titled `title` and makes it the active one.
@@ -131,7 +107,7 @@ protected:
 
     test::XvfbServer server;
     VantoricSession session{server, "[Vantoric]\nLogEvents=1\nLogExitCodes=1\n"};
-    QProcess windowManager;
+    test::WindowManager windowManager;
 };
 
 TEST_F(VantoricTaskEditorTest, ATaskTypedIntoTheEditorIsListedAndRunsOnTime) {

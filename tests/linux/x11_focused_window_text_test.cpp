@@ -1,7 +1,7 @@
 // The focused window's title on a real X server: an xterm given the focus by xdotool without a
 // window manager, and an xterm that openbox (which reparents it into a frame) makes active.
 
-#include "linux/x_root_window.hpp"
+#include "linux/window_manager.hpp"
 #include "linux/xvfb_server.hpp"
 #include "platform/linux/x11_focused_window_text.hpp"
 
@@ -18,9 +18,6 @@ namespace vt {
 namespace {
 
 constexpr int kWaitMilliseconds = 10000;
-// How long one start of the window manager may take, and how often it is tried.
-constexpr int kWindowManagerMilliseconds = 10000;
-constexpr int kWindowManagerAttempts = 3;
 
 class X11FocusedWindowTextTest : public ::testing::Test {
 protected:
@@ -57,26 +54,6 @@ protected:
                                                   QStringLiteral("sleep"), QStringLiteral("60")});
     }
 
-    // Starts openbox and waits until it manages the screen; a start that hangs (as openbox's
-    // sometimes does on a busy machine) is tried again.
-    bool startWindowManager() {
-        for (int attempt = 0; attempt < kWindowManagerAttempts; ++attempt) {
-            QProcess& openbox = startBackground(QStringLiteral("openbox"), {});
-            QElapsedTimer elapsed;
-            elapsed.start();
-            while (elapsed.elapsed() < kWindowManagerMilliseconds &&
-                   openbox.state() == QProcess::Running) {
-                if (test::WindowManagerRunning(m_server.display())) {
-                    return true;
-                }
-                QThread::msleep(50);
-            }
-            openbox.kill();
-            openbox.waitForFinished(kWaitMilliseconds);
-        }
-        return false;
-    }
-
     // Runs xdotool and returns its output.
     QString xdotool(const QStringList& arguments) {
         QProcess process;
@@ -102,6 +79,7 @@ protected:
     test::XvfbServer m_server;
     QProcessEnvironment m_environment;
     std::vector<std::unique_ptr<QProcess>> m_background;
+    test::WindowManager m_windowManager;
 };
 
 TEST_F(X11FocusedWindowTextTest, ReadsTheTitleOfTheWindowGivenTheFocus) {
@@ -120,7 +98,8 @@ TEST_F(X11FocusedWindowTextTest, ReadsTheTitleOfTheWindowGivenTheFocus) {
 }
 
 TEST_F(X11FocusedWindowTextTest, ReadsTheActiveWindowUnderAWindowManager) {
-    ASSERT_TRUE(startWindowManager()) << "openbox did not come up";
+    ASSERT_TRUE(m_windowManager.start(m_server.display(), m_environment))
+        << "openbox did not come up";
 
     const X11FocusedWindowText focus(m_server.display().toStdString());
     startXterm(QStringLiteral("First window"));
