@@ -36,7 +36,6 @@ inline constexpr std::string_view kNamePrompt = "Birthday celebrant's name";
 inline constexpr std::string_view kExactChoice = "I know the e&xact birthdate";
 inline constexpr std::string_view kMonthAndDayChoice = "I only know the &month and day";
 inline constexpr std::string_view kDatePrompt = "Exact birthdate or next birthday";
-inline constexpr std::string_view kSelectDateTitle = "Select Date";
 inline constexpr std::string_view kWarningChoice = "I need an &advanced warning";
 inline constexpr std::string_view kDaysPrompt = "number of days in advance";
 

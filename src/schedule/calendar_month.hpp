@@ -19,6 +19,8 @@ inline constexpr int kCalendarColumns = 7;
 inline constexpr int kCalendarFirstYear = 1801;
 inline constexpr int kCalendarLastYear = 2099;
 
+// The title of every "Select Date" button's picker.
+inline constexpr std::string_view kSelectDateTitle = "Select Date";
 inline constexpr std::string_view kCalendarConfirmTitle = "Confirm";
 inline constexpr std::string_view kCalendarEarlierDateQuestion =
     "You have selected a date earlier than today.  Do you wish to use this date?";

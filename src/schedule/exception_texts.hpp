@@ -36,7 +36,6 @@ inline constexpr std::string_view kDefaultHolidaysLoaded = "Y";
 inline constexpr std::string_view kHolidayListTitle = "Holidays";
 inline constexpr std::string_view kNewHolidayTitle = "New Holiday";
 inline constexpr std::string_view kEditHolidayTitle = "Edit Holiday";
-inline constexpr std::string_view kSelectDateTitle = "Select Date";
 inline constexpr std::string_view kMissingInformationTitle = "Missing Information";
 inline constexpr std::string_view kMustBeEntered = " must be entered.";
 inline constexpr std::string_view kHolidayDatePrompt = "Date";

@@ -116,7 +116,7 @@ QWidget* BirthdayWizardWindow::questionsPage() {
     connect(m_dateBox, &QLineEdit::editingFinished, this, &BirthdayWizardWindow::dateAccepted);
     auto* selectDate = new QPushButton(QStringLiteral("..."), page);
     selectDate->setObjectName(QStringLiteral("selectDate"));
-    selectDate->setToolTip(qtText(t::kSelectDateTitle));
+    selectDate->setToolTip(qtText(kSelectDateTitle));
     connect(selectDate, &QPushButton::clicked, this, &BirthdayWizardWindow::chooseDate);
     m_warning = new QCheckBox(qtText(t::kWarningChoice), page);
     m_warning->setObjectName(QStringLiteral("advanceWarning"));
@@ -219,7 +219,7 @@ void BirthdayWizardWindow::dateAccepted() {
 }
 
 void BirthdayWizardWindow::chooseDate() {
-    const DayNumber chosen = Calendar(this, m_context, t::kSelectDateTitle, nullptr, m_date);
+    const DayNumber chosen = Calendar(this, m_context, kSelectDateTitle, nullptr, m_date);
     m_dateBox->setText(ShownDate(chosen, m_context.dateStyle));
     dateAccepted();
 }

@@ -23,7 +23,6 @@ namespace {
 
 constexpr std::string_view kExplanation =
     "Every task moves to its first occurrence after this date and time.";
-constexpr std::string_view kSelectDateTitle = "Select Date";
 
 } // namespace
 

@@ -29,7 +29,6 @@ constexpr int kCategoryWidth = 20;
 constexpr int kMaxEvery = 999999;
 // How the Custom schedule type is offered.
 constexpr std::string_view kCustomShown = "Every...";
-constexpr std::string_view kSelectDateTitle = "Select Date";
 constexpr std::array<const char*, 7> kWeekdayNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                    "Thursday", "Friday", "Saturday"};
 

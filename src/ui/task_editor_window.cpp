@@ -49,7 +49,6 @@ constexpr std::string_view kTimeShownPicture = "@t7b";
 constexpr std::array<std::string_view, 4> kTimeReadPictures{"@t7", "@t1", "@t4", "@t3"};
 // How the Custom schedule type is offered.
 constexpr std::string_view kCustomShown = "Every...";
-constexpr std::string_view kSelectDateTitle = "Select Date";
 constexpr std::string_view kRescheduleForTitle = "Reschedule for...";
 constexpr std::string_view kSpecialEventTab = "Special Event";
 constexpr std::string_view kSpecialEventCaption = "Rescheduling...";

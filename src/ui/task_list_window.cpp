@@ -436,7 +436,7 @@ void TaskListWindow::rescheduleAll() {
 }
 
 void TaskListWindow::chooseDay() {
-    const DayNumber chosen = Calendar(this, m_runtime, t::kChooseDayTitle, nullptr, m_day);
+    const DayNumber chosen = Calendar(this, m_runtime, kSelectDateTitle, nullptr, m_day);
     if (chosen != kNoDate) {
         setChosenDay(chosen);
     }

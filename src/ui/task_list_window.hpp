@@ -38,7 +38,6 @@ inline constexpr std::string_view kSelectedDayTab = "Selected Day";
 inline constexpr std::string_view kAllByDateTab = "All by Date";
 inline constexpr std::string_view kByCategoryTab = "By Category";
 inline constexpr std::string_view kPendingTab = "Pending";
-inline constexpr std::string_view kChooseDayTitle = "Select Date";
 } // namespace task_list_window_texts
 
 class TaskListWindow : public QDialog {

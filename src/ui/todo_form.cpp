@@ -4,7 +4,6 @@
 #include "core/fixed_text.hpp"
 #include "core/picture.hpp"
 #include "organiser/category_lists.hpp"
-#include "schedule/exception_texts.hpp"
 #include "ui/calendar_window.hpp"
 #include "ui/organiser_window_support.hpp"
 
