@@ -8,6 +8,7 @@
 #include "app/runtime_services.hpp"
 #include "core/calendar.hpp"
 #include "linux/modal_driver.hpp"
+#include "linux/window_test_desktop.hpp"
 #include "organiser/contact_rules.hpp"
 #include "organiser/message_rules.hpp"
 #include "platform/ini_file.hpp"
@@ -49,12 +50,11 @@
 namespace vt {
 namespace {
 
-class OrganiserWindowsTest : public ::testing::Test {
+class OrganiserWindowsTest : public ::testing::Test, protected test::WindowTestDesktop {
 protected:
-    OrganiserWindowsTest() {
-        RecordStore::createFile(folder / "VT97.TPS", programSchema());
-        runtime.store = RecordStore::open(folder / "VT97.TPS", programSchema());
-        runtime.user.USERID = "ada";
+    OrganiserWindowsTest()
+        : WindowTestDesktop(MakeDate(3, 15, 2024), 9 * kOneHour + 30 * kOneMinute + 1, "ada",
+                            test::WhenUnscripted::UseDefault) {
         runtime.settings.DateFormat = "d2";
     }
 
@@ -76,15 +76,6 @@ protected:
         }
         return texts;
     }
-
-    test::TempFolder folder;
-    test::FakeClock clock{MakeDate(3, 15, 2024), 9 * kOneHour + 30 * kOneMinute + 1};
-    test::FakeDialogs dialogs{test::WhenUnscripted::UseDefault};
-    test::MemoryClipboard clipboard;
-    test::FakeUserAccount account;
-    test::FakeProcesses processes;
-    Runtime runtime{PlatformServices{clock, dialogs, clipboard, account, processes, {}},
-                    CommandLine{}, folder.path()};
 };
 
 TEST_F(OrganiserWindowsTest, AContactIsInsertedWithItsDetailLinesThroughTheForm) {

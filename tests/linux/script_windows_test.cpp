@@ -1,6 +1,7 @@
 // The script list and the item editor on a real database, with message boxes scripted.
 
 #include "app/runtime.hpp"
+#include "linux/window_test_desktop.hpp"
 #include "store/program_schema.hpp"
 #include "store/schedule_record.hpp"
 #include "store/table.hpp"
@@ -27,12 +28,10 @@
 namespace vt {
 namespace {
 
-class ScriptWindowsTest : public ::testing::Test {
+class ScriptWindowsTest : public ::testing::Test, protected test::WindowTestDesktop {
 protected:
-    ScriptWindowsTest() {
-        RecordStore::createFile(folder / "VT97.TPS", programSchema());
-        runtime.store = RecordStore::open(folder / "VT97.TPS", programSchema());
-        runtime.user.USERID = "ann";
+    ScriptWindowsTest()
+        : WindowTestDesktop(70000, 12 * kOneHour + 1, "ann") {
         ScheduleRecord task;
         task.Description = "task";
         Table<ScheduleRecord>(*runtime.store).add(task);
@@ -58,14 +57,6 @@ protected:
         return widget;
     }
 
-    test::TempFolder folder;
-    test::FakeClock clock{70000, 12 * kOneHour + 1};
-    test::FakeDialogs dialogs;
-    test::MemoryClipboard clipboard;
-    test::FakeUserAccount account;
-    test::FakeProcesses processes;
-    Runtime runtime{PlatformServices{clock, dialogs, clipboard, account, processes, {}},
-                    CommandLine{}, folder.path()};
     std::int32_t taskId = 0;
     std::int32_t sequence = 0;
 };

@@ -8,6 +8,7 @@
 #include "app/task_edit_services.hpp"
 #include "core/calendar.hpp"
 #include "linux/modal_driver.hpp"
+#include "linux/window_test_desktop.hpp"
 #include "store/program_schema.hpp"
 #include "store/table.hpp"
 #include "support/fake_clock.hpp"
@@ -39,13 +40,12 @@ namespace {
 
 using test::Hm;
 
-class TaskEditorWindowTest : public ::testing::Test {
+class TaskEditorWindowTest : public ::testing::Test, protected test::WindowTestDesktop {
 protected:
-    TaskEditorWindowTest() {
-        RecordStore::createFile(folder / "VT97.TPS", programSchema());
-        runtime.store = RecordStore::open(folder / "VT97.TPS", programSchema());
-        runtime.config = std::make_unique<ConfigAccess>(configStore, folder / "di98.INI");
-        runtime.user.USERID = "ada";
+    // Tuesday 1 June 2027, 10:00.
+    TaskEditorWindowTest()
+        : WindowTestDesktop(MakeDate(6, 1, 2027), Hm(10, 0), "ada",
+                            test::WhenUnscripted::UseDefault) {
         runtime.settings.DateFormat = "d2"; // mm/dd/yyyy
         runtime.tasksChanged = [this] { ++changes; };
     }
@@ -61,17 +61,7 @@ protected:
                                 [this](std::int32_t id) { scriptsOpened.push_back(id); });
     }
 
-    test::TempFolder folder;
-    test::MemoryConfigStore configStore;
-    // Tuesday 1 June 2027, 10:00.
-    test::FakeClock clock{MakeDate(6, 1, 2027), Hm(10, 0)};
-    test::FakeDialogs dialogs{test::WhenUnscripted::UseDefault};
-    test::MemoryClipboard clipboard;
-    test::FakeUserAccount account;
-    test::FakeProcesses processes;
     test::RecordingSound sound;
-    Runtime runtime{PlatformServices{clock, dialogs, clipboard, account, processes, {}},
-                    CommandLine{}, folder.path()};
     int changes = 0;
     std::vector<std::int32_t> scriptsOpened;
 };

@@ -6,6 +6,7 @@
 #include "app/task_edit_services.hpp"
 #include "core/calendar.hpp"
 #include "linux/modal_driver.hpp"
+#include "linux/window_test_desktop.hpp"
 #include "organiser/category_lists.hpp"
 #include "store/program_schema.hpp"
 #include "store/table.hpp"
@@ -43,13 +44,11 @@ namespace {
 
 using test::Hm;
 
-class WizardWindowsTest : public ::testing::Test {
+class WizardWindowsTest : public ::testing::Test, protected test::WindowTestDesktop {
 protected:
-    WizardWindowsTest() {
-        RecordStore::createFile(folder / "VT97.TPS", programSchema());
-        runtime.store = RecordStore::open(folder / "VT97.TPS", programSchema());
-        runtime.config = std::make_unique<ConfigAccess>(configStore, folder / "di98.INI");
-        runtime.user.USERID = "ada";
+    WizardWindowsTest()
+        : WindowTestDesktop(MakeDate(6, 1, 2027), Hm(10, 0), "ada",
+                            test::WhenUnscripted::UseDefault) {
         runtime.settings.DateFormat = "d2"; // mm/dd/yyyy
         runtime.tasksChanged = [this] { ++changes; };
     }
@@ -77,15 +76,6 @@ protected:
 
     QString shownDate(DayNumber date) { return ShownDate(date, runtime.dateStyle()); }
 
-    test::TempFolder folder;
-    test::FakeClock clock{MakeDate(6, 1, 2027), Hm(10, 0)};
-    test::FakeDialogs dialogs{test::WhenUnscripted::UseDefault};
-    test::MemoryClipboard clipboard;
-    test::FakeUserAccount account;
-    test::FakeProcesses processes;
-    test::MemoryConfigStore configStore;
-    Runtime runtime{PlatformServices{clock, dialogs, clipboard, account, processes, {}},
-                    CommandLine{}, folder.path()};
     int changes = 0;
 };
 

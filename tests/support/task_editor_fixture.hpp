@@ -1,7 +1,7 @@
 #pragma once
 // What the task editor and the task wizards work with, for tests: a fresh program database with
-// its settings, the fake clock and boxes, a system lock that grants access, and a count of the
-// frame's refreshes; helpers to read tasks back.
+// its settings, the fake clock and boxes, a system lock that grants access unless told otherwise,
+// and a count of the frame's refreshes; helpers to read tasks back.
 
 #include "schedule/task_completion.hpp"
 #include "schedule/task_editor.hpp"
@@ -30,7 +30,10 @@ protected:
             DateStyle{"d2", {}},
             "jsmith",
             database.folder().path(),
-            [] { return true; },
+            [this] {
+                ++unlockAsked;
+                return unlockGranted;
+            },
             [this](std::int32_t from, std::int32_t to) {
                 return ScriptItems(database.store()).copyItems(from, to);
             },
@@ -58,6 +61,9 @@ protected:
     ConfigAccess config{configStore, database.folder() / "di98.INI"};
     FakeClock clock{MakeDate(6, 9, 2027), Hm(10, 0)};
     FakeDialogs dialogs;
+    // What the system lock answers, and how often it was asked.
+    bool unlockGranted = true;
+    int unlockAsked = 0;
     int changes = 0;
 };
 

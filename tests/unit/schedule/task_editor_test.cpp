@@ -10,6 +10,7 @@
 #include "support/fake_dialogs.hpp"
 #include "support/memory_config_store.hpp"
 #include "support/schedule_fixtures.hpp"
+#include "support/task_editor_fixture.hpp"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -22,28 +23,10 @@ namespace {
 namespace t = task_editor_texts;
 using test::Hm;
 
-class TaskEditorTest : public ::testing::Test {
+class TaskEditorTest : public test::TaskEditorFixture {
 protected:
-    TaskEditorServices services() {
-        return TaskEditorServices{
-            database.store(),
-            config,
-            dialogs,
-            clock,
-            DateStyle{"d2", {}},
-            "jsmith",
-            database.folder().path(),
-            [this] {
-                ++unlockAsked;
-                return unlockGranted;
-            },
-            [this](std::int32_t from, std::int32_t to) {
-                return ScriptItems(database.store()).copyItems(from, to);
-            },
-            [this](std::int32_t id) { return ScriptItems(database.store()).deleteItems(id); },
-            [this] { ++changes; },
-        };
-    }
+    // Tuesday 1 June 2027, 10:00.
+    TaskEditorTest() { clock.set(MakeDate(6, 1, 2027), Hm(10, 0)); }
 
     TaskEditor editor(TaskEditorRequest request) { return TaskEditor(services(), request); }
 
@@ -56,12 +39,6 @@ protected:
         CategoryRecord category;
         category.Category = name;
         Table<CategoryRecord>(database.store()).add(category);
-    }
-
-    std::optional<ScheduleRecord> stored(std::int32_t id) {
-        ScheduleRecord probe;
-        probe.ID = id;
-        return Table<ScheduleRecord>(database.store()).getByKey("KEYID", probe);
     }
 
     // A saved weekly task with `items` script items; returns its ID.
@@ -89,16 +66,6 @@ protected:
         }
         return texts;
     }
-
-    test::ProgramDatabase database;
-    test::MemoryConfigStore configStore;
-    ConfigAccess config{configStore, database.folder() / "di98.INI"};
-    // Tuesday 1 June 2027, 10:00.
-    test::FakeClock clock{MakeDate(6, 1, 2027), Hm(10, 0)};
-    test::FakeDialogs dialogs;
-    bool unlockGranted = true;
-    int unlockAsked = 0;
-    int changes = 0;
 };
 
 TEST_F(TaskEditorTest, NewTaskStartsFiveMinutesAheadOnWeekdaysWithTheRememberedCategory) {
