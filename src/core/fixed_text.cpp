@@ -19,4 +19,14 @@ std::string_view cutToWidth(std::string_view text, std::size_t maxBytes) {
     return text.substr(0, cut);
 }
 
+std::string UpperCased(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return result;
+}
+
 } // namespace vt

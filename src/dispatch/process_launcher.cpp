@@ -13,13 +13,6 @@ namespace {
 
 namespace t = launch_texts;
 
-std::string uppered(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return result;
-}
-
 std::string lowered(std::string_view text) {
     std::string result(text);
     std::transform(result.begin(), result.end(), result.begin(),
@@ -93,7 +86,7 @@ LaunchResult ProcessLauncher::LaunchProgram(const LaunchRequest& request) {
     const WindowMode windowMode =
         request.showNormal ? kWindowNormal : checkedWindowMode(request.windowMode);
 
-    if (uppered(command.substr(0, t::kChainPrefix.size())) == t::kChainPrefix) {
+    if (UpperCased(command.substr(0, t::kChainPrefix.size())) == t::kChainPrefix) {
         const auto result = start(command, request, windowMode);
         if (m_services.endProgram) {
             m_services.endProgram();
@@ -110,7 +103,7 @@ LaunchResult ProcessLauncher::LaunchProgram(const LaunchRequest& request) {
         if (!startIn.empty()) {
             std::filesystem::current_path(startIn, folderError);
         }
-        if (uppered(command) != t::kNothingToStart) {
+        if (UpperCased(command) != t::kNothingToStart) {
             if (folderError) {
                 // Starting in another folder than the one asked for could make the program
                 // work on the wrong files.

@@ -21,6 +21,15 @@ CurlHandle::CurlHandle(ProtocolLog& log)
     m_library.easy_setopt(m_curl, CURLOPT_NOSIGNAL, 1L);
 }
 
+std::unique_ptr<CurlHandle> CurlHandle::Open(ProtocolLog& log) {
+    try {
+        return std::make_unique<CurlHandle>(log);
+    } catch (const std::runtime_error& error) {
+        log.note(error.what());
+        return nullptr;
+    }
+}
+
 CurlHandle::~CurlHandle() {
     m_library.easy_cleanup(m_curl);
 }

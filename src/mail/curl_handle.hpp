@@ -17,6 +17,9 @@ public:
     // Throws std::runtime_error when libcurl cannot be loaded or started.
     explicit CurlHandle(ProtocolLog& log);
     ~CurlHandle();
+    // A fresh handle tracing into `log`, or null when libcurl cannot be loaded or started (why
+    // is noted in `log`).
+    static std::unique_ptr<CurlHandle> Open(ProtocolLog& log);
     CurlHandle(const CurlHandle&) = delete;
     CurlHandle& operator=(const CurlHandle&) = delete;
 

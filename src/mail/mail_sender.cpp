@@ -23,16 +23,6 @@ std::string clipped(std::string_view text) {
     return std::string(clipTrailingBlanks(text));
 }
 
-std::string upper(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return result;
-}
-
 void setScriptValue(MailServices& services, std::string_view name, std::string_view value) {
     services.values.VARQ.set(name, value);
 }
@@ -170,7 +160,7 @@ AssembledMail AssembleStoredMessage(MailServices& services, const MessageRecord&
     assembled.message = commonParts(services, record, kind);
     MailMessage& message = assembled.message;
     const std::string to = clipped(record.EmailTo);
-    if (!to.empty() && upper(to) != t::kNotApplicable) {
+    if (!to.empty() && UpperCased(to) != t::kNotApplicable) {
         message.TOADR.insert(message.TOADR.begin(), {to, clipped(record.EmailToName)});
         ++assembled.recipients;
     }

@@ -158,11 +158,8 @@ TransportResult PostByNntp(const std::string& host, const std::string& user,
                            const std::string& password, const ComposedMail& article,
                            ProtocolLog& log, const TransportProgress& progress) {
     using namespace mail_codes;
-    std::unique_ptr<CurlHandle> handle;
-    try {
-        handle = std::make_unique<CurlHandle>(log);
-    } catch (const std::runtime_error& error) {
-        log.note(error.what());
+    const auto handle = CurlHandle::Open(log);
+    if (!handle) {
         return {kSocketsFailed, {}};
     }
     CURL* curl = handle->get();

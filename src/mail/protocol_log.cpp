@@ -1,26 +1,18 @@
 #include "mail/protocol_log.hpp"
 
+#include "core/fixed_text.hpp"
+
 #include <array>
 
 namespace vt {
 
 namespace {
 
-std::string upper(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return result;
-}
-
 // The line as the log keeps it: a command that carries a secret keeps only its name.
 std::string withoutSecret(std::string_view line) {
     static constexpr std::array<std::string_view, 3> kSecretCommands{"AUTH ", "AUTHINFO PASS",
                                                                      "AUTHINFO SASL"};
-    const std::string head = upper(line.substr(0, 16));
+    const std::string head = UpperCased(line.substr(0, 16));
     for (const auto command : kSecretCommands) {
         if (head.starts_with(command)) {
             return std::string(line.substr(0, command.size())) + " <hidden>";

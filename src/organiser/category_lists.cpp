@@ -12,22 +12,12 @@ namespace vt {
 
 namespace {
 
-std::string upper(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return result;
-}
-
 std::string cleaned(std::string_view name) {
     return std::string(clipTrailingBlanks(cutToWidth(name, kCategoryWidth)));
 }
 
 bool sameName(std::string_view a, std::string_view b) {
-    return upper(clipTrailingBlanks(a)) == upper(clipTrailingBlanks(b));
+    return UpperCased(clipTrailingBlanks(a)) == UpperCased(clipTrailingBlanks(b));
 }
 
 template <class R> struct ListOf;

@@ -22,13 +22,6 @@ constexpr int kMaxRollSteps = 1'000'000;
 // How far before Easter a date may lie and still be left alone when the type becomes "Easter".
 constexpr int kEasterWindowDays = 30;
 
-std::string upperClipped(std::string_view text) {
-    std::string result(clipTrailingBlanks(text));
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return result;
-}
-
 HolidayRecord holiday(std::string_view name, DayNumber date, std::string_view type) {
     HolidayRecord record;
     record.Holiday = name;
@@ -126,7 +119,7 @@ DayNumber EasterHolidayDate(std::string_view description, DayNumber date, DayNum
     if (easter < today) {
         easter = EasterDate(YEAR(today) + 1);
     }
-    const std::string name = upperClipped(description);
+    const std::string name = UpperCased(clipTrailingBlanks(description));
     DayNumber result = date;
     if (date < easter - kEasterWindowDays || name == kEasterUpper) {
         result = easter;

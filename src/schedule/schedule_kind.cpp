@@ -1,6 +1,7 @@
 #include "schedule/schedule_kind.hpp"
 
 #include "core/calendar.hpp"
+#include "core/fixed_text.hpp"
 #include "schedule/recurrence_texts.hpp"
 
 #include <algorithm>
@@ -24,17 +25,10 @@ bool samePrefix(std::string_view text, std::string_view name, std::size_t charac
     return true;
 }
 
-std::string upper(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return result;
-}
-
 } // namespace
 
 bool StartsWithUpper(std::string_view text, std::string_view prefix) {
-    return upper(text.substr(0, prefix.size())) == prefix;
+    return UpperCased(text.substr(0, prefix.size())) == prefix;
 }
 
 ScheduleKind KindOf(const ScheduleRecord& task) {
@@ -59,11 +53,11 @@ ScheduleKind KindOf(const ScheduleRecord& task) {
 }
 
 bool TwiceMonthlyOnLastDay(const ScheduleRecord& task) {
-    return upper(task.MonthRepeat).find("LAST") != std::string::npos;
+    return UpperCased(task.MonthRepeat).find("LAST") != std::string::npos;
 }
 
 CustomUnit UnitOf(const ScheduleRecord& task) {
-    std::string unit = upper(std::string_view(task.EveryType).substr(0, 3));
+    std::string unit = UpperCased(std::string_view(task.EveryType).substr(0, 3));
     if (unit == "MIN") {
         return CustomUnit::Minute;
     }

@@ -15,16 +15,6 @@ namespace vt {
 
 namespace {
 
-std::string upperCase(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return result;
-}
-
 std::string clipped(std::string_view text) {
     return std::string(clipTrailingBlanks(text));
 }
@@ -93,7 +83,7 @@ std::string TranslateVariable(const ValueContext& context, std::string_view name
     context.debugLine(value_texts::kTranslateVariableKind, name);
     // Names are fixed-width fields: trailing blanks do not count.
     const std::string_view written = clipTrailingBlanks(name);
-    const std::string upper = upperCase(written);
+    const std::string upper = UpperCased(written);
     const DayNumber today = context.clock.today();
 
     if (auto form = fixedDateForm(upper, today)) {

@@ -11,6 +11,7 @@
 #include "store/event_log_record.hpp"
 #include "store/program_schema.hpp"
 #include "store/record_store.hpp"
+#include "support/event_log_file.hpp"
 #include "support/temp_folder.hpp"
 
 #include <QElapsedTimer>
@@ -36,12 +37,9 @@ constexpr int kCloseAttempts = 3;
 constexpr int kPollMilliseconds = 100;
 
 std::vector<std::string> loggedEvents(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-    const auto size = static_cast<std::size_t>(layoutOf<EventLogRecord>().size);
     std::vector<std::string> events;
-    for (std::size_t at = 0; at + size <= bytes.size(); at += size) {
-        events.push_back(decodeRecord<EventLogRecord>(std::span(bytes).subspan(at, size)).Event);
+    for (const auto& record : test::ReadEventLog(file)) {
+        events.push_back(record.Event);
     }
     return events;
 }

@@ -4,6 +4,7 @@
 #include "store/event_log_record.hpp"
 #include "store/program_schema.hpp"
 #include "store/table.hpp"
+#include "support/event_log_file.hpp"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -101,12 +102,8 @@ QString VantoricSession::waitForWindow(const QString& title, int milliseconds) c
 }
 
 std::vector<std::string> VantoricSession::loggedEvents() const {
-    std::ifstream in(m_data / "VT_LOG.LOG", std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-    const auto size = static_cast<std::size_t>(layoutOf<EventLogRecord>().size);
     std::vector<std::string> events;
-    for (std::size_t at = 0; at + size <= bytes.size(); at += size) {
-        const auto record = decodeRecord<EventLogRecord>(std::span(bytes).subspan(at, size));
+    for (const auto& record : ReadEventLog(m_data / "VT_LOG.LOG")) {
         events.push_back(record.Event + "|" + record.Subject);
     }
     return events;

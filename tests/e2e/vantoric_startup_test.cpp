@@ -6,6 +6,7 @@
 #include "store/record_store.hpp"
 #include "store/table.hpp"
 #include "store/user_record.hpp"
+#include "support/event_log_file.hpp"
 #include "support/temp_folder.hpp"
 
 #include <QProcess>
@@ -23,12 +24,9 @@ namespace {
 using namespace std::chrono_literals;
 
 std::vector<std::string> loggedEvents(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-    const auto size = static_cast<std::size_t>(layoutOf<EventLogRecord>().size);
     std::vector<std::string> events;
-    for (std::size_t at = 0; at + size <= bytes.size(); at += size) {
-        events.push_back(decodeRecord<EventLogRecord>(std::span(bytes).subspan(at, size)).Event);
+    for (const auto& record : test::ReadEventLog(file)) {
+        events.push_back(record.Event);
     }
     return events;
 }

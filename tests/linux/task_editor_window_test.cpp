@@ -50,12 +50,6 @@ protected:
         runtime.tasksChanged = [this] { ++changes; };
     }
 
-    std::optional<ScheduleRecord> stored(std::int32_t id) {
-        ScheduleRecord probe;
-        probe.ID = id;
-        return Table<ScheduleRecord>(*runtime.store).getByKey("KEYID", probe);
-    }
-
     TaskEditorWindow window(TaskEditor& editor) {
         return TaskEditorWindow(editor, ScheduleWindowContext::of(runtime), sound,
                                 [this](std::int32_t id) { scriptsOpened.push_back(id); });
@@ -107,7 +101,7 @@ TEST_F(TaskEditorWindowTest, TaskFilledThroughTheWidgetsIsStoredByOk) {
 
     shown.control<QPushButton>("ok")->click();
     EXPECT_EQ(shown.result(), QDialog::Accepted);
-    const auto task = stored(editor.task().ID);
+    const auto task = storedTask(editor.task().ID);
     ASSERT_TRUE(task);
     EXPECT_EQ(task->TaskType, "Display Message");
     EXPECT_EQ(task->Message, "Water the plants");
@@ -206,10 +200,10 @@ TEST_F(TaskEditorWindowTest, MissingMessageKeepsTheWindowOpenAndCancelLeavesNoth
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].title, "Missing Information");
     EXPECT_EQ(dialogs.messages()[0].text, "Message to display must be entered.");
-    EXPECT_EQ(stored(id)->Disabled, 1); // still only the reservation
+    EXPECT_EQ(storedTask(id)->Disabled, 1); // still only the reservation
 
     shown.control<QPushButton>("cancel")->click();
-    EXPECT_FALSE(stored(id));
+    EXPECT_FALSE(storedTask(id));
     EXPECT_EQ(changes, 0);
 }
 
@@ -233,13 +227,13 @@ TEST_F(TaskEditorWindowTest, SpecialEventPageReschedulesOneOccurrence) {
     shown.control<QPushButton>("ok")->click();
 
     EXPECT_TRUE(dialogs.messages().empty()); // no date warning when rescheduling
-    const auto special = stored(editor.task().ID);
+    const auto special = storedTask(editor.task().ID);
     ASSERT_TRUE(special);
     EXPECT_EQ(special->ScheduleType, "Once");
     EXPECT_EQ(special->Date, MakeDate(6, 5, 2027));
     EXPECT_EQ(special->Time, Hm(11, 0));
     EXPECT_EQ(special->Message, "Team meeting");
-    EXPECT_EQ(stored(sourceId)->SkipNextTime, 1);
+    EXPECT_EQ(storedTask(sourceId)->SkipNextTime, 1);
 }
 
 TEST_F(TaskEditorWindowTest, UpdateScheduleEditsAStoredTaskModally) {
@@ -258,7 +252,7 @@ TEST_F(TaskEditorWindowTest, UpdateScheduleEditsAStoredTaskModally) {
     });
     EXPECT_TRUE(UpdateSchedule(nullptr, runtime, {.request = EditRequest::Change, .taskId = id}));
     ASSERT_TRUE(edit.ran());
-    EXPECT_EQ(stored(id)->Description, "Nightly backup");
+    EXPECT_EQ(storedTask(id)->Description, "Nightly backup");
 
     test::ModalDriver view([](QWidget& widget) {
         auto& shown = static_cast<TaskEditorWindow&>(widget);

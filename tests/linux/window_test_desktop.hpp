@@ -5,6 +5,8 @@
 
 #include "app/runtime.hpp"
 #include "store/program_schema.hpp"
+#include "store/schedule_record.hpp"
+#include "store/table.hpp"
 #include "support/fake_clock.hpp"
 #include "support/fake_dialogs.hpp"
 #include "support/fake_processes.hpp"
@@ -13,7 +15,9 @@
 #include "support/memory_config_store.hpp"
 #include "support/temp_folder.hpp"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -30,6 +34,13 @@ struct WindowTestDesktop {
         runtime.store = RecordStore::open(folder.path() / kDatabaseFileName, programSchema());
         runtime.config = std::make_unique<ConfigAccess>(configStore, folder.path() / "di98.INI");
         runtime.user.USERID = std::move(user);
+    }
+
+    // The stored task with SCH:ID `id`, if there is one.
+    std::optional<ScheduleRecord> storedTask(std::int32_t id) {
+        ScheduleRecord probe;
+        probe.ID = id;
+        return Table<ScheduleRecord>(*runtime.store).getByKey("KEYID", probe);
     }
 
     TempFolder folder;

@@ -53,12 +53,6 @@ protected:
         runtime.tasksChanged = [this] { ++changes; };
     }
 
-    std::optional<ScheduleRecord> stored(std::int32_t id) {
-        ScheduleRecord probe;
-        probe.ID = id;
-        return Table<ScheduleRecord>(*runtime.store).getByKey("KEYID", probe);
-    }
-
     std::vector<ScheduleRecord> allTasks() {
         std::vector<ScheduleRecord> tasks;
         auto cursor = Table<ScheduleRecord>(*runtime.store).cursor("KEYID");
@@ -109,7 +103,7 @@ TEST_F(WizardWindowsTest, ScriptWizardStoresAScriptTaskAndOpensItsScriptList) {
     EXPECT_EQ(window.result(), QDialog::Accepted);
     ASSERT_EQ(opened.size(), 1U);
     EXPECT_EQ(opened[0], editor.task().ID);
-    const auto task = stored(editor.task().ID);
+    const auto task = storedTask(editor.task().ID);
     ASSERT_TRUE(task.has_value());
     EXPECT_EQ(task->Description, "Tidy the downloads");
     EXPECT_EQ(task->ScheduleType, "Custom");
@@ -237,8 +231,8 @@ TEST_F(WizardWindowsTest, RescheduleAllTasksMovesEveryTaskToTheChosenMoment) {
     });
     EXPECT_TRUE(RescheduleAllTasks(nullptr, runtime));
     EXPECT_TRUE(driver.ran());
-    EXPECT_EQ(stored(early.ID)->Date, tomorrow + 1);
-    EXPECT_EQ(stored(late.ID)->Date, tomorrow);
+    EXPECT_EQ(storedTask(early.ID)->Date, tomorrow + 1);
+    EXPECT_EQ(storedTask(late.ID)->Date, tomorrow);
     EXPECT_EQ(runtime.rescheduleAllMoment.date, tomorrow);
     EXPECT_EQ(runtime.rescheduleAllMoment.time, Hm(8, 0));
     EXPECT_EQ(changes, 1);

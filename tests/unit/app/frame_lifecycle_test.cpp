@@ -4,6 +4,7 @@
 #include "store/event_log_record.hpp"
 #include "store/table.hpp"
 #include "store/user_record.hpp"
+#include "support/event_log_file.hpp"
 #include "support/fake_clock.hpp"
 #include "support/fake_dialogs.hpp"
 #include "support/fake_processes.hpp"
@@ -19,12 +20,8 @@ namespace vt {
 namespace {
 
 std::vector<std::string> loggedEvents(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-    const auto size = static_cast<std::size_t>(layoutOf<EventLogRecord>().size);
     std::vector<std::string> events;
-    for (std::size_t at = 0; at + size <= bytes.size(); at += size) {
-        const auto record = decodeRecord<EventLogRecord>(std::span(bytes).subspan(at, size));
+    for (const auto& record : test::ReadEventLog(file)) {
         events.push_back(record.Event + "|" + record.Subject);
     }
     return events;
