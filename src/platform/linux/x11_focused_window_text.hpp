@@ -4,11 +4,9 @@
 // _NET_WM_NAME, else its WM_NAME.
 
 #include "platform/focused_window_text.hpp"
+#include "platform/linux/x11_connection.hpp"
 
-#include <memory>
 #include <string>
-
-struct _XDisplay;
 
 namespace vt {
 
@@ -17,23 +15,15 @@ public:
     // Connects to the X display `displayName` (empty: $DISPLAY). Without a display every
     // title is empty; failure() says why.
     explicit X11FocusedWindowText(const std::string& displayName = {});
-    ~X11FocusedWindowText() override;
-    X11FocusedWindowText(const X11FocusedWindowText&) = delete;
-    X11FocusedWindowText& operator=(const X11FocusedWindowText&) = delete;
 
     // The focused top-level window's title, empty when there is none.
     std::string text() const override;
 
     // Why there is no display connection; empty when connected.
-    const std::string& failure() const { return m_failure; }
+    const std::string& failure() const { return m_connection.failure(); }
 
 private:
-    struct DisplayCloser {
-        void operator()(_XDisplay* display) const;
-    };
-
-    std::unique_ptr<_XDisplay, DisplayCloser> m_display;
-    std::string m_failure;
+    X11Connection m_connection;
 };
 
 } // namespace vt

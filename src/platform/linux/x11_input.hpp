@@ -1,0 +1,56 @@
+#pragma once
+// Keyboard and mouse input on X11 through XTest. Keys and characters are found in the current
+// XKB keymap with the modifiers their level needs; a character no key gives is typed through a
+// spare keycode lent to it. Modifier keys that input made up holds are let go while typing and
+// pressed again afterwards; nothing this object presses is left down.
+
+#include "platform/input.hpp"
+#include "platform/linux/x11_connection.hpp"
+#include "platform/linux/x11_key_lender.hpp"
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace vt {
+
+class X11Input : public Input {
+public:
+    // How long clients are given to read keys typed through lent keycodes before the keycodes
+    // are given back (they look the keymap up when they handle the key, not when it is sent).
+    static constexpr std::chrono::milliseconds kLentKeySettle{100};
+
+    // Connects to the X display `displayName` (empty: $DISPLAY); without one (or without the
+    // XTest extension) every call fails and failure() says why.
+    explicit X11Input(const std::string& displayName = {});
+    ~X11Input() override;
+    X11Input(const X11Input&) = delete;
+    X11Input& operator=(const X11Input&) = delete;
+
+    bool keyDown(VirtualKey key) override;
+    bool keyUp(VirtualKey key) override;
+    bool typeText(std::string_view text) override;
+    void finishTyping() override;
+    bool capsLockOn() override;
+    std::vector<VirtualKey> modifiersDown() override;
+    bool buttonDown(MouseButton button) override;
+    bool buttonUp(MouseButton button) override;
+    std::optional<ScreenPoint> pointerPosition() override;
+    bool movePointer(ScreenPoint point) override;
+    std::string failure() const override { return m_failure; }
+
+private:
+    bool ready();
+    bool fail(std::string failure);
+    bool typeCharacters(const std::u32string& characters);
+
+    X11Connection m_connection;
+    std::unique_ptr<x11::X11KeyLender> m_lender;
+    // The keycode each virtual key went down with, so that it comes up on the same one.
+    std::map<VirtualKey, x11::KeyCode> m_down;
+    std::string m_setupFailure;
+    std::string m_failure;
+};
+
+} // namespace vt
