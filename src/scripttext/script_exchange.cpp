@@ -1,0 +1,173 @@
+#include "scripttext/script_exchange.hpp"
+
+#include "core/fixed_text.hpp"
+#include "scripttext/exchange_mapping.hpp"
+#include "store/script_template_detail_record.hpp"
+#include "store/scripting_record.hpp"
+#include "store/store_error.hpp"
+#include "store/table.hpp"
+#include "store/transaction.hpp"
+
+#include <limits>
+#include <set>
+#include <sqlite3.h>
+
+namespace vt {
+namespace {
+
+namespace t = script_exchange_texts;
+
+// The owner field and key of each kind of item record.
+template <class R> struct ItemOwner;
+template <> struct ItemOwner<ScriptingRecord> {
+    static constexpr std::string_view kKey = "KEYID";
+    static std::int32_t& of(ScriptingRecord& item) { return item.ID; }
+};
+template <> struct ItemOwner<ScriptTemplateDetailRecord> {
+    static constexpr std::string_view kKey = "K_WIZ_ID";
+    static std::int32_t& of(ScriptTemplateDetailRecord& item) { return item.WIZ_ID; }
+};
+
+// The items of `ownerId` in key order.
+template <class R> std::vector<R> itemsOf(RecordStore& store, std::int32_t ownerId) {
+    Table<R> table(store);
+    auto cursor = table.cursor(ItemOwner<R>::kKey);
+    R probe;
+    ItemOwner<R>::of(probe) = ownerId;
+    probe.Sequence = std::numeric_limits<std::int32_t>::min();
+    cursor.setAtKey(probe);
+    std::vector<R> items;
+    while (auto item = cursor.next()) {
+        if (ItemOwner<R>::of(*item) != ownerId) {
+            break;
+        }
+        items.push_back(std::move(*item));
+    }
+    return items;
+}
+
+template <class R>
+ExchangeOutcome exportItems(RecordStore& store, std::int32_t ownerId,
+                            const std::filesystem::path& file, Dialogs& dialogs) {
+    std::vector<ExchangeRecord> records;
+    std::optional<std::string> failure;
+    try {
+        for (const auto& item : itemsOf<R>(store, ownerId)) {
+            if (auto record = ExchangeRecordOf(item)) {
+                records.push_back(std::move(*record));
+            }
+        }
+        failure = WriteExchangeFile(file, records);
+    } catch (const StoreError& error) {
+        failure = error.errorPart();
+    }
+    if (failure) {
+        dialogs.message(std::string(t::kErrorTitle), std::string(t::kErrorExporting) + *failure,
+                        MessageIcon::Error);
+        return {};
+    }
+    return {true, static_cast<int>(records.size())};
+}
+
+bool isDuplicateKey(const StoreError& error) {
+    return error.primaryCode() == SQLITE_CONSTRAINT;
+}
+
+template <class R>
+ExchangeOutcome importItems(RecordStore& store, std::int32_t ownerId,
+                            const std::filesystem::path& file, Dialogs& dialogs) {
+    const auto content = ReadExchangeFile(file);
+    if (content.problem) {
+        dialogs.message(std::string(t::kImportErrorTitle),
+                        ExchangeProblemMessage(file, *content.problem), MessageIcon::Error);
+        return {};
+    }
+    int added = 0;
+    try {
+        Transaction transaction(store);
+        Table<R> table(store);
+        std::set<std::int32_t> taken;
+        for (const auto& item : itemsOf<R>(store, ownerId)) {
+            taken.insert(item.Sequence);
+        }
+        for (const auto& record : content.records) {
+            R item;
+            if (!ReadExchangeRecord(record, item)) {
+                const auto action = clipTrailingBlanks(record.action);
+                if (!action.empty()) {
+                    dialogs.message(std::string(t::kImportErrorTitle),
+                                    std::string(t::kUnrecognizedAction) + std::string(action),
+                                    MessageIcon::Error);
+                }
+                continue;
+            }
+            NormaliseExchangedItem(item);
+            ItemOwner<R>::of(item) = ownerId;
+            item.Sequence = 0;
+            for (int tries = 0; taken.contains(item.Sequence) && tries < kSequenceTries; ++tries) {
+                ++item.Sequence;
+            }
+            try {
+                table.add(item);
+            } catch (const StoreError& error) {
+                if (!isDuplicateKey(error)) {
+                    throw;
+                }
+                // Every number tried is taken: this item is left out, the others go in.
+                dialogs.message(std::string(t::kErrorTitle),
+                                std::string(t::kErrorAdding) + error.errorPart(),
+                                MessageIcon::Error);
+                continue;
+            }
+            taken.insert(item.Sequence);
+            ++added;
+        }
+        transaction.commit();
+    } catch (const StoreError& error) {
+        dialogs.message(std::string(t::kErrorTitle),
+                        std::string(t::kErrorAdding) + error.errorPart(), MessageIcon::Error);
+        return {};
+    }
+    return {true, added};
+}
+
+} // namespace
+
+ExchangeOutcome ExportScriptItems(RecordStore& store, ScriptOwner owner, std::int32_t ownerId,
+                                  const std::filesystem::path& file, Dialogs& dialogs) {
+    return owner == ScriptOwner::Task
+               ? exportItems<ScriptingRecord>(store, ownerId, file, dialogs)
+               : exportItems<ScriptTemplateDetailRecord>(store, ownerId, file, dialogs);
+}
+
+ExchangeOutcome ImportScriptItems(RecordStore& store, ScriptOwner owner, std::int32_t ownerId,
+                                  const std::filesystem::path& file, Dialogs& dialogs) {
+    return owner == ScriptOwner::Task
+               ? importItems<ScriptingRecord>(store, ownerId, file, dialogs)
+               : importItems<ScriptTemplateDetailRecord>(store, ownerId, file, dialogs);
+}
+
+std::optional<std::string> ExportScript(RecordStore& store, ScriptOwner owner, std::int32_t ownerId,
+                                        const std::string& lastName, Dialogs& dialogs) {
+    const auto chosen =
+        dialogs.chooseSaveFile(std::string(t::kExportTitle), lastName, std::string(t::kFilter));
+    if (!chosen) {
+        return std::nullopt;
+    }
+    const auto name = WithExchangeExtension(*chosen);
+    ExportScriptItems(store, owner, ownerId, name, dialogs);
+    return name;
+}
+
+std::optional<std::string> ImportScript(RecordStore& store, ScriptOwner owner, std::int32_t ownerId,
+                                        const std::string& lastName, Dialogs& dialogs) {
+    const auto chosen =
+        dialogs.chooseOpenFile(std::string(t::kImportTitle), lastName, std::string(t::kFilter));
+    if (!chosen) {
+        return std::nullopt;
+    }
+    ImportScriptItems(store, owner, ownerId, *chosen, dialogs);
+    return *chosen;
+}
+
+} // namespace vt
