@@ -3,6 +3,7 @@
 #include "core/calendar.hpp"
 #include "core/fixed_text.hpp"
 #include "platform/ini_file.hpp"
+#include "schedule/delete_task.hpp"
 #include "schedule/recurrence_texts.hpp"
 #include "schedule/schedule_kind.hpp"
 #include "schedule/schedule_summary.hpp"
@@ -221,23 +222,7 @@ EditorOpen TaskEditor::deleteTask() {
         return EditorOpen::Closed;
     }
     try {
-        Table<ScheduleRecord> schedule(m_services.store);
-        Transaction transaction(m_services.store);
-        schedule.remove(m_task);
-        if (m_task.ShiftedID != 0) {
-            // The pending one-time copy exists only for this task's shifted occurrence; left
-            // behind it would still run after the task is gone.
-            ScheduleRecord probe;
-            probe.ID = m_task.ShiftedID;
-            const auto copy = schedule.getByKey(kIdKey, probe);
-            if (copy && copy->Completed == 0) {
-                schedule.remove(*copy);
-            }
-        }
-        if (m_services.deleteScriptItems) {
-            m_services.deleteScriptItems(m_task.ID);
-        }
-        transaction.commit();
+        DeleteTask(m_services.store, m_task, m_services.deleteScriptItems);
     } catch (const StoreError& error) {
         showStoreError(error);
         return EditorOpen::Closed;

@@ -132,7 +132,72 @@ void setField(ScheduleRecord& task, const FieldSpec<ScheduleRecord>& spec, const
     fail(spec.name, "is not a field of a task");
 }
 
+std::string isoDate(DayNumber date) {
+    if (date == kNoDate) {
+        return {};
+    }
+    return FormatIsoMoment(date, kNoTime).substr(0, 10);
+}
+
+std::string isoTime(TimeOfDay time) {
+    if (time == kNoTime) {
+        return {};
+    }
+    return FormatIsoMoment(kNoDate, time).substr(11);
+}
+
+json taskObject(const ScheduleRecord& task) {
+    const auto& layout = layoutOf<ScheduleRecord>();
+    json object = json::object();
+    for (const auto& field : layout.fields) {
+        switch (field.type) {
+        case FieldType::Int32:
+            object[std::string(field.name)] =
+                task.*std::get<std::int32_t ScheduleRecord::*>(field.member);
+            break;
+        case FieldType::Byte:
+            object[std::string(field.name)] =
+                task.*std::get<std::uint8_t ScheduleRecord::*>(field.member);
+            break;
+        case FieldType::Date:
+            object[std::string(field.name)] =
+                isoDate(task.*std::get<std::int32_t ScheduleRecord::*>(field.member));
+            break;
+        case FieldType::Time:
+            object[std::string(field.name)] =
+                isoTime(task.*std::get<std::int32_t ScheduleRecord::*>(field.member));
+            break;
+        case FieldType::Text:
+        case FieldType::ZText:
+            object[std::string(field.name)] = std::string(
+                clipTrailingBlanks(task.*std::get<std::string ScheduleRecord::*>(field.member)));
+            break;
+        case FieldType::Spaces:
+        case FieldType::Zeros:
+            break;
+        }
+    }
+    for (const auto& memo : layout.memos) {
+        object[std::string(memo.name)] = task.*memo.member;
+    }
+    return object;
+}
+
+constexpr int kJsonIndent = 2;
+
 } // namespace
+
+std::string TaskToJson(const ScheduleRecord& task) {
+    return taskObject(task).dump(kJsonIndent, ' ', false, json::error_handler_t::replace);
+}
+
+std::string TasksToJson(const std::vector<ScheduleRecord>& tasks) {
+    json array = json::array();
+    for (const auto& task : tasks) {
+        array.push_back(taskObject(task));
+    }
+    return array.dump(kJsonIndent, ' ', false, json::error_handler_t::replace);
+}
 
 std::optional<DayNumber> ParseIsoDate(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-' ||

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vt {
 
@@ -22,6 +23,13 @@ public:
 
 // The task the JSON text `text` describes. Throws InputError.
 ScheduleRecord TaskFromJson(std::string_view text);
+
+// `task` as a JSON object in the form TaskFromJson reads (every field; a blank date or time as
+// ""), indented by two blanks.
+std::string TaskToJson(const ScheduleRecord& task);
+
+// `tasks` as a JSON array of such objects.
+std::string TasksToJson(const std::vector<ScheduleRecord>& tasks);
 
 // The day number of "YYYY-MM-DD" (a real date, 1801 to 9999); nullopt otherwise.
 std::optional<DayNumber> ParseIsoDate(std::string_view text);
