@@ -4,7 +4,9 @@
 #include "script/script_item_description.hpp"
 #include "script/script_item_order.hpp"
 #include "script/script_items.hpp"
+#include "scripttext/script_exchange.hpp"
 #include "ui/script_item_editor.hpp"
+#include "ui/script_text_window.hpp"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -54,6 +56,9 @@ ScriptList::ScriptList(Runtime& runtime, std::int32_t taskId, QWidget* parent)
     add("To &Top", "top", [this] { moveItem(ItemMove::ToTop); });
     add("To &Bottom", "bottom", [this] { moveItem(ItemMove::ToBottom); });
     add("C&lear All", "clearAll", [this] { clearAll(); });
+    add("Edit as &Text...", "editAsText", [this] { editAsText(); });
+    add("E&xport...", "export", [this] { exportItems(); });
+    add("I&mport...", "import", [this] { importItems(); });
     buttons->addStretch();
     add("Cl&ose", "close", [this] { accept(); });
 
@@ -171,6 +176,32 @@ void ScriptList::clearAll() {
         m_runtime.platform.dialogs.message("Error", error.errorPart(), MessageIcon::Error);
     }
     reload();
+}
+
+void ScriptList::editAsText() {
+    OpenScriptText(this, m_runtime, m_taskId);
+    reload();
+}
+
+void ScriptList::exportItems() {
+    if (!m_runtime.store) {
+        return;
+    }
+    if (auto name = ExportScript(*m_runtime.store, ScriptOwner::Task, m_taskId, m_exchangeFile,
+                                 m_runtime.platform.dialogs)) {
+        m_exchangeFile = std::move(*name);
+    }
+}
+
+void ScriptList::importItems() {
+    if (!m_runtime.store) {
+        return;
+    }
+    if (auto name = ImportScript(*m_runtime.store, ScriptOwner::Task, m_taskId, m_exchangeFile,
+                                 m_runtime.platform.dialogs)) {
+        m_exchangeFile = std::move(*name);
+        reload();
+    }
 }
 
 } // namespace vt

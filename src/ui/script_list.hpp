@@ -1,13 +1,15 @@
 #pragma once
 // The script list of a task (BrowseScripting): its items in sequence order with their
 // descriptions; items are inserted, changed and deleted through the item editor, moved up, down,
-// to the top and to the bottom, and cleared all at once.
+// to the top and to the bottom, and cleared all at once; the script is edited as text, exported
+// to an exchange file and imported from one.
 
 #include "script/script_item_order.hpp"
 #include "store/scripting_record.hpp"
 
 #include <QDialog>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class QPushButton;
@@ -37,6 +39,9 @@ public:
     void deleteItem();
     void moveItem(ItemMove how);
     void clearAll();
+    void editAsText();
+    void exportItems();
+    void importItems();
 
     // Reads the task's items again, keeping the row of `sequence` selected (0: the first).
     void reload(std::int32_t sequence = 0);
@@ -48,6 +53,7 @@ private:
     std::int32_t m_taskId;
     QTreeWidget* m_rows = nullptr;
     std::vector<ScriptingRecord> m_items;
+    std::string m_exchangeFile; // the file last exported to or imported from
 };
 
 } // namespace vt

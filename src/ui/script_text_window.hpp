@@ -1,0 +1,58 @@
+#pragma once
+// The script of a task as text (Script:EditAsText): shown as ScriptToText renders it, copied to
+// or replaced from the clipboard, and saved back in place of the task's items (the window stays
+// open). The key reference (Script:Text:Reference) composes key and value references and
+// copies them to the clipboard for pasting.
+
+#include <QDialog>
+#include <cstdint>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace vt {
+
+class Runtime;
+
+// The name under which the window's size and place are kept.
+inline constexpr const char* kScriptTextWindowName = "Script:EditAsText";
+
+// Opens the script text of task `taskId` over `parent` and returns when it is closed.
+void OpenScriptText(QWidget* parent, Runtime& runtime, std::int32_t taskId);
+
+class ScriptTextWindow : public QDialog {
+public:
+    ScriptTextWindow(Runtime& runtime, std::int32_t taskId, QWidget* parent = nullptr);
+
+    QPlainTextEdit* editor() const { return m_editor; }
+
+    // The window's commands, as its buttons run them.
+    void copyToClipboard();
+    void replaceFromClipboard();
+    // Saves the text as the task's script; returns whether it was saved.
+    bool save();
+    void openReference();
+
+private:
+    Runtime& m_runtime;
+    std::int32_t m_taskId;
+    QPlainTextEdit* m_editor = nullptr;
+};
+
+class ScriptTextReference : public QDialog {
+public:
+    // The longest text the reference composes.
+    static constexpr int kMaxLength = 1024;
+
+    ScriptTextReference(Runtime& runtime, QWidget* parent = nullptr);
+
+    QLineEdit* composed() const { return m_composed; }
+    // Copies the composed text to the clipboard.
+    void copyToClipboard();
+
+private:
+    Runtime& m_runtime;
+    QLineEdit* m_composed = nullptr;
+};
+
+} // namespace vt

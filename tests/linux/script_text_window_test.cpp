@@ -1,0 +1,140 @@
+// The script text window and its key reference on a real database, the script list's export and
+// import, and the template prompt windows, with boxes and file choosers scripted. Leaves a picture
+// of the text window (script_text.png) in the build folder.
+
+#include "linux/window_test_desktop.hpp"
+#include "store/scripting_record.hpp"
+#include "ui/key_code_builder.hpp"
+#include "ui/script_list.hpp"
+#include "ui/script_text_window.hpp"
+#include "ui/template_token_prompts.hpp"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace vt {
+namespace {
+
+class ScriptTextWindowTest : public ::testing::Test, protected test::WindowTestDesktop {
+protected:
+    ScriptTextWindowTest()
+        : WindowTestDesktop(70000, 12 * kOneHour + 1, "ann") {
+        ScheduleRecord task;
+        task.Description = "task";
+        Table<ScheduleRecord>(*runtime.store).add(task);
+        taskId = task.ID;
+        add("Comment", [](auto& i) { i.Command = "Save the report"; });
+        add("If Window...", [](auto& i) {
+            i.WindowTitleToCheckFor = "Report - Editor";
+            i.WindowExistance = "Exists";
+        });
+        add("Send Keys", [](auto& i) { i.Keystrokes = "[CTRL-S]"; });
+        add("...End If", [](auto&) {});
+    }
+
+    template <class Fill> void add(const std::string& action, Fill fill) {
+        ScriptingRecord item;
+        item.ID = taskId;
+        item.Sequence = ++sequence;
+        item.Action = action;
+        fill(item);
+        Table<ScriptingRecord>(*runtime.store).add(item);
+    }
+
+    std::vector<std::string> actions() {
+        std::vector<std::string> result;
+        auto cursor = Table<ScriptingRecord>(*runtime.store).cursor("KEYID");
+        while (auto item = cursor.next()) {
+            if (item->ID == taskId) {
+                result.push_back(std::to_string(item->Sequence) + " " + item->Action);
+            }
+        }
+        return result;
+    }
+
+    std::int32_t taskId = 0;
+    std::int32_t sequence = 0;
+};
+
+const char* const kShown = "COMMENT \"Save the report\"\n"
+                           "IFWINDOW \"Report - Editor\"\n"
+                           "   KEYS [CTRL-S]\n"
+                           "END\n";
+
+TEST_F(ScriptTextWindowTest, ShowsTheScriptAndCopiesItWithoutTrailingBlanks) {
+    ScriptTextWindow window(runtime, taskId);
+    EXPECT_EQ(window.objectName(), "Script:EditAsText");
+    EXPECT_EQ(window.editor()->toPlainText().toStdString(), kShown);
+    window.resize(640, 260);
+    window.show();
+    EXPECT_TRUE(window.grab().save(QCoreApplication::applicationDirPath() + "/../script_text.png"));
+
+    window.editor()->setPlainText("EXIT   \n\n");
+    window.copyToClipboard();
+    EXPECT_EQ(clipboard.text(), "EXIT");
+    EXPECT_TRUE(dialogs.calls().empty());
+}
+
+TEST_F(ScriptTextWindowTest, SavesPastedTextAndRefusesAWrongLine) {
+    ScriptTextWindow window(runtime, taskId);
+    clipboard.setText("COMMENT first\r\n\r\nJUMP\r\nEXIT");
+    window.replaceFromClipboard();
+    EXPECT_FALSE(window.save());
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].title, "Error");
+    EXPECT_TRUE(dialogs.messages()[0].text.starts_with("Unknown script action:\r\n\r\nJUMP"));
+    EXPECT_EQ(actions().size(), 4u) << "nothing changed";
+
+    window.editor()->setPlainText("COMMENT first\n\nEXIT\n");
+    EXPECT_TRUE(window.save());
+    EXPECT_EQ(actions(), (std::vector<std::string>{"1 Comment", "3 Exit Script"}));
+    EXPECT_EQ(window.result(), 0) << "saving does not close the window";
+}
+
+TEST_F(ScriptTextWindowTest, TheReferenceComposesKeysAndCopiesThem) {
+    ScriptTextReference reference(runtime);
+    auto* keys = reference.findChild<KeyCodeBuilder*>();
+    ASSERT_NE(keys, nullptr);
+    keys->keyChoice()->setCurrentText("ENTER");
+    keys->addKey();
+    reference.composed()->setText(reference.composed()->text() + "done");
+    reference.copyToClipboard();
+    EXPECT_EQ(clipboard.text(), "[ENTER]done");
+}
+
+TEST_F(ScriptTextWindowTest, TheListExportsAndImportsThroughAFile) {
+    ScriptList list(runtime, taskId);
+    dialogs.queueSaveFile((folder.path() / "report").string());
+    list.exportItems();
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "report.vts"));
+    dialogs.queueOpenFile((folder.path() / "report.vts").string());
+    list.importItems();
+    EXPECT_EQ(list.rows()->topLevelItemCount(), 8);
+    EXPECT_EQ(list.rows()->topLevelItem(0)->text(0), "0");
+    EXPECT_EQ(dialogs.callsOf(test::DialogKind::ChooseOpenFile)[0].startFolder,
+              (folder.path() / "report.vts").string())
+        << "the chooser starts from the file last used";
+}
+
+TEST_F(ScriptTextWindowTest, ThePromptWindowsShowTheirPromptAndPrefill) {
+    TemplateTokenAsk text(runtime, TokenPromptKind::Text, "Customer", "Acme");
+    EXPECT_EQ(text.findChild<QLabel*>("prompt")->text(), "Customer:");
+    EXPECT_EQ(text.entry()->text(), "Acme");
+    EXPECT_NE(text.findChild<KeyCodeBuilder*>(), nullptr) << "keys can be picked into a text";
+
+    TemplateTokenAsk file(runtime, TokenPromptKind::File, "", "");
+    EXPECT_EQ(file.windowTitle(), "Choose a File");
+    EXPECT_EQ(file.findChild<QLabel*>("prompt")->text(), "File name:");
+    dialogs.queueOpenFile("/var/log/app.log");
+    file.chooseFile();
+    EXPECT_EQ(file.entry()->text(), "/var/log/app.log");
+    EXPECT_EQ(dialogs.callsOf(test::DialogKind::ChooseOpenFile)[0].title, "Choose a File");
+}
+
+} // namespace
+} // namespace vt
