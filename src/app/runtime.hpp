@@ -12,6 +12,7 @@
 #include "script/run_queue.hpp"
 #include "script/script_file_lock.hpp"
 #include "script/value_store.hpp"
+#include "scripttext/template_tokens.hpp"
 #include "store/config_access.hpp"
 #include "store/database_config_store.hpp"
 #include "store/event_log.hpp"
@@ -77,6 +78,11 @@ public:
     ProcessLauncher launcher;
     // The named values scripts set and texts refer to (VARQ).
     ValueStore VARQ;
+    // The answers given to template prompts (the token value list); emptied when the script
+    // wizard opens.
+    TemplateTokenValues templateTokens;
+    // The exchange file last exported to or imported from (GLO:EXPORTNAME).
+    std::string exchangeFileName;
     // The due-task dispatcher while the frame runs (null otherwise): the task lists run a task
     // now and snooze a copy of it through it.
     Dispatcher* dispatcher = nullptr;

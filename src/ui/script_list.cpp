@@ -5,8 +5,11 @@
 #include "script/script_item_order.hpp"
 #include "script/script_items.hpp"
 #include "scripttext/script_exchange.hpp"
+#include "scripttext/script_templates.hpp"
 #include "ui/script_item_editor.hpp"
+#include "ui/script_template_picker.hpp"
 #include "ui/script_text_window.hpp"
+#include "ui/template_token_prompts.hpp"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -59,6 +62,7 @@ ScriptList::ScriptList(Runtime& runtime, std::int32_t taskId, QWidget* parent)
     add("Edit as &Text...", "editAsText", [this] { editAsText(); });
     add("E&xport...", "export", [this] { exportItems(); });
     add("I&mport...", "import", [this] { importItems(); });
+    add("Tem&plate...", "template", [this] { insertTemplate(); });
     buttons->addStretch();
     add("Cl&ose", "close", [this] { accept(); });
 
@@ -187,9 +191,9 @@ void ScriptList::exportItems() {
     if (!m_runtime.store) {
         return;
     }
-    if (auto name = ExportScript(*m_runtime.store, ScriptOwner::Task, m_taskId, m_exchangeFile,
-                                 m_runtime.platform.dialogs)) {
-        m_exchangeFile = std::move(*name);
+    if (auto name = ExportScript(*m_runtime.store, ScriptOwner::Task, m_taskId,
+                                 m_runtime.exchangeFileName, m_runtime.platform.dialogs)) {
+        m_runtime.exchangeFileName = std::move(*name);
     }
 }
 
@@ -197,11 +201,25 @@ void ScriptList::importItems() {
     if (!m_runtime.store) {
         return;
     }
-    if (auto name = ImportScript(*m_runtime.store, ScriptOwner::Task, m_taskId, m_exchangeFile,
-                                 m_runtime.platform.dialogs)) {
-        m_exchangeFile = std::move(*name);
+    if (auto name = ImportScript(*m_runtime.store, ScriptOwner::Task, m_taskId,
+                                 m_runtime.exchangeFileName, m_runtime.platform.dialogs)) {
+        m_runtime.exchangeFileName = std::move(*name);
         reload();
     }
+}
+
+void ScriptList::insertTemplate() {
+    if (!m_runtime.store) {
+        return;
+    }
+    const auto templateId = PickScriptTemplate(this, m_runtime);
+    if (!templateId) {
+        return;
+    }
+    QtTemplateTokenPrompts prompts(m_runtime, this);
+    CopyScriptTemplateToScript(*m_runtime.store, *templateId, m_taskId, m_runtime.templateTokens,
+                               prompts, m_runtime.platform.dialogs);
+    reload();
 }
 
 } // namespace vt

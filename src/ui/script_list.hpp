@@ -2,14 +2,13 @@
 // The script list of a task (BrowseScripting): its items in sequence order with their
 // descriptions; items are inserted, changed and deleted through the item editor, moved up, down,
 // to the top and to the bottom, and cleared all at once; the script is edited as text, exported
-// to an exchange file and imported from one.
+// to an exchange file and imported from one, and a template's items are inserted.
 
 #include "script/script_item_order.hpp"
 #include "store/scripting_record.hpp"
 
 #include <QDialog>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 class QPushButton;
@@ -42,6 +41,8 @@ public:
     void editAsText();
     void exportItems();
     void importItems();
+    // Inserts the items of a template picked from the list, asking for its prompts.
+    void insertTemplate();
 
     // Reads the task's items again, keeping the row of `sequence` selected (0: the first).
     void reload(std::int32_t sequence = 0);
@@ -53,7 +54,6 @@ private:
     std::int32_t m_taskId;
     QTreeWidget* m_rows = nullptr;
     std::vector<ScriptingRecord> m_items;
-    std::string m_exchangeFile; // the file last exported to or imported from
 };
 
 } // namespace vt

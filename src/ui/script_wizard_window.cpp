@@ -46,6 +46,8 @@ QString clipped(const std::string& text) {
 
 bool ScriptWizard(QWidget* parent, Runtime& runtime, EditRequest request, std::int32_t taskId,
                   HotKeyMode mode, std::string_view hotKeyDescription) {
+    // Template prompts ask afresh in each wizard session.
+    runtime.templateTokens.clear();
     TaskEditor editor(TaskEditorServicesOf(runtime), ScriptWizardRequest(request, taskId));
     if (editor.open() == EditorOpen::Closed) {
         return editor.deleted();

@@ -1,11 +1,16 @@
 // The script text window and its key reference on a real database, the script list's export and
-// import, and the template prompt windows, with boxes and file choosers scripted. Leaves a picture
+// import, picking a template and inserting it with its prompts answered, and the template prompt
+// windows, with boxes and file choosers scripted. Leaves a picture
 // of the text window (script_text.png) in the build folder.
 
+#include "linux/modal_driver.hpp"
 #include "linux/window_test_desktop.hpp"
+#include "store/script_template_detail_record.hpp"
+#include "store/script_template_record.hpp"
 #include "store/scripting_record.hpp"
 #include "ui/key_code_builder.hpp"
 #include "ui/script_list.hpp"
+#include "ui/script_template_picker.hpp"
 #include "ui/script_text_window.hpp"
 #include "ui/template_token_prompts.hpp"
 
@@ -134,6 +139,56 @@ TEST_F(ScriptTextWindowTest, ThePromptWindowsShowTheirPromptAndPrefill) {
     file.chooseFile();
     EXPECT_EQ(file.entry()->text(), "/var/log/app.log");
     EXPECT_EQ(dialogs.callsOf(test::DialogKind::ChooseOpenFile)[0].title, "Choose a File");
+}
+
+TEST_F(ScriptTextWindowTest, ATemplatePickedFromTheListIsInsertedWithItsPromptsAnswered) {
+    for (const auto& [description, file] :
+         {std::pair{"Weekly report", "b.vts"}, std::pair{"Backup", "z.vts"}}) {
+        ScriptTemplateRecord entry;
+        entry.Description = description;
+        entry.DOSFilename = file;
+        Table<ScriptTemplateRecord>(*runtime.store).add(entry);
+    }
+    ScriptTemplateDetailRecord detail;
+    detail.WIZ_ID = 1; // "Weekly report"
+    detail.Sequence = 1;
+    detail.Action = "Comment";
+    detail.Command = "for [?TEXT Customer]";
+    Table<ScriptTemplateDetailRecord>(*runtime.store).add(detail);
+
+    ScriptTemplatePicker picker(runtime);
+    auto descriptions = [&] {
+        std::vector<std::string> texts;
+        for (int i = 0; i < picker.rows()->topLevelItemCount(); ++i) {
+            texts.push_back(picker.rows()->topLevelItem(i)->text(0).toStdString());
+        }
+        return texts;
+    };
+    EXPECT_EQ(descriptions(), (std::vector<std::string>{"Backup", "Weekly report"}));
+    picker.order()->setCurrentIndex(1);
+    EXPECT_EQ(descriptions(), (std::vector<std::string>{"Weekly report", "Backup"}));
+
+    ScriptList list(runtime, taskId);
+    std::unique_ptr<test::ModalDriver> prompt;
+    test::ModalDriver pick([&](QWidget& window) {
+        auto& shown = dynamic_cast<ScriptTemplatePicker&>(window);
+        shown.rows()->setCurrentItem(shown.rows()->topLevelItem(1)); // "Weekly report"
+        prompt = std::make_unique<test::ModalDriver>([](QWidget& ask) {
+            auto& asking = dynamic_cast<TemplateTokenAsk&>(ask);
+            EXPECT_EQ(asking.findChild<QLabel*>("prompt")->text(), "Customer:");
+            asking.entry()->setText("Acme");
+            asking.accept();
+        });
+        shown.accept();
+    });
+    list.insertTemplate();
+    EXPECT_TRUE(pick.ran());
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_TRUE(prompt->ran());
+    ASSERT_EQ(list.rows()->topLevelItemCount(), 5);
+    EXPECT_EQ(list.rows()->topLevelItem(4)->text(0), "5");
+    EXPECT_EQ(list.rows()->topLevelItem(4)->text(2), "for Acme");
+    EXPECT_EQ(runtime.templateTokens.current(), "Acme");
 }
 
 } // namespace
