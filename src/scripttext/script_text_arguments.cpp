@@ -33,9 +33,15 @@ bool hasInnerBlank(std::string_view text) {
            text.substr(0, lastNonBlank).find(' ') != std::string_view::npos;
 }
 
+// Whether `text`, written as it is, reads back as itself without taking in the argument after it
+// (a comma or an unclosed bracket would). A lone double quote is left alone: no quoting can keep
+// it from opening a quoted stretch.
 bool readsBackAsItself(std::string_view text) {
-    const auto arguments = SplitArguments(text);
-    return arguments.size() == 1 && arguments.front() == text;
+    if (std::count(text.begin(), text.end(), '"') % 2 == 1) {
+        return true;
+    }
+    const auto arguments = SplitArguments(std::string(text) + " x");
+    return arguments.size() == 2 && arguments.front() == text;
 }
 
 } // namespace

@@ -89,7 +89,7 @@ TEST_F(ScriptExchangeTest, ExportLeavesOutActionsTheFormatDoesNotCarry) {
 
 TEST_F(ScriptExchangeTest, ImportReportsUnknownActionsAndNormalisesItems) {
     const auto task = addTask();
-    writeText(file(), "Start Program\trun\t\t1210\t15\t\n"
+    writeText(file(), "Start Program\trun\t\t1210\t15\t\t\n"
                       "Fly Away\tx\t\t\t\t\t\n"
                       "\tblank action\t\t\t\t\t\n"
                       "Send Keystrokes\thello\t\t\t\t\t\n"

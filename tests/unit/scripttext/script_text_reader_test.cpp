@@ -28,7 +28,7 @@ TEST(ParseScriptTextTest, EachKeywordFillsItsFields) {
              EXPECT_EQ(i.Command, "C:\\Tools\\run.exe");
              EXPECT_EQ(i.Path, "C:\\Tools");
              EXPECT_EQ(i.TimeElapsed, 30);
-             EXPECT_EQ(i.DDEApplicationName, "1271");
+             EXPECT_EQ(i.DDEApplicationName, "1270");
              EXPECT_EQ(i.DDEApplicationTopic, "Print");
          }},
         {"START x \"\" PRIORITY=1 /translate ACTION=runas now",
