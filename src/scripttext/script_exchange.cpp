@@ -86,10 +86,13 @@ ExchangeOutcome importItems(RecordStore& store, std::int32_t ownerId,
     try {
         Transaction transaction(store);
         Table<R> table(store);
+        // Imported items follow the owner's items in file order: numbering from the lowest free
+        // number would put the first one before them and the rest after.
         std::set<std::int32_t> taken;
         for (const auto& item : itemsOf<R>(store, ownerId)) {
             taken.insert(item.Sequence);
         }
+        std::int32_t next = taken.empty() ? 0 : *taken.rbegin() + 1;
         for (const auto& record : content.records) {
             R item;
             if (!ReadExchangeRecord(record, item)) {
@@ -103,10 +106,10 @@ ExchangeOutcome importItems(RecordStore& store, std::int32_t ownerId,
             }
             NormaliseExchangedItem(item);
             ItemOwner<R>::of(item) = ownerId;
-            item.Sequence = 0;
-            for (int tries = 0; taken.contains(item.Sequence) && tries < kSequenceTries; ++tries) {
-                ++item.Sequence;
+            for (int tries = 0; taken.contains(next) && tries < kSequenceTries; ++tries) {
+                ++next;
             }
+            item.Sequence = next;
             try {
                 table.add(item);
             } catch (const StoreError& error) {
@@ -120,6 +123,7 @@ ExchangeOutcome importItems(RecordStore& store, std::int32_t ownerId,
                 continue;
             }
             taken.insert(item.Sequence);
+            ++next;
             ++added;
         }
         transaction.commit();

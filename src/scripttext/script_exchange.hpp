@@ -49,10 +49,11 @@ ExchangeOutcome ExportScriptItems(RecordStore& store, ScriptOwner owner, std::in
                                   const std::filesystem::path& file, Dialogs& dialogs);
 
 // Adds the records of `file` as items of `ownerId`, in one transaction. Each item is normalised
-// and takes the lowest free sequence number from 0 upward. A record whose action is not one the
-// format carries is left out and shown as "Unrecognized script action: " (titled "Import
-// Error"; a blank action without a message). A file that cannot be read is shown naming its
-// line, titled "Import Error", and nothing is added; so is a store failure, titled "Error!".
+// and numbered after the owner's last item (from 0 when it has none), in file order. A record whose
+// action is not one the format carries is left out and shown as "Unrecognized script action: "
+// (titled "Import Error"; a blank action without a message). A file that cannot be read is shown
+// naming its line, titled "Import Error", and nothing is added; so is a store failure, titled
+// "Error!".
 ExchangeOutcome ImportScriptItems(RecordStore& store, ScriptOwner owner, std::int32_t ownerId,
                                   const std::filesystem::path& file, Dialogs& dialogs);
 

@@ -120,7 +120,8 @@ TEST_F(ScriptTextWindowTest, TheListExportsAndImportsThroughAFile) {
     dialogs.queueOpenFile((folder.path() / "report.vts").string());
     list.importItems();
     EXPECT_EQ(list.rows()->topLevelItemCount(), 8);
-    EXPECT_EQ(list.rows()->topLevelItem(0)->text(0), "0");
+    EXPECT_EQ(list.rows()->topLevelItem(4)->text(0), "5") << "imported after the items";
+    EXPECT_EQ(list.rows()->topLevelItem(4)->text(1), "Comment");
     EXPECT_EQ(dialogs.callsOf(test::DialogKind::ChooseOpenFile)[0].startFolder,
               (folder.path() / "report.vts").string())
         << "the chooser starts from the file last used";

@@ -146,9 +146,10 @@ std::string isoTime(TimeOfDay time) {
     return FormatIsoMoment(kNoDate, time).substr(11);
 }
 
-json taskObject(const ScheduleRecord& task) {
+// Fields in the order of the record, as people read a task.
+nlohmann::ordered_json taskObject(const ScheduleRecord& task) {
     const auto& layout = layoutOf<ScheduleRecord>();
-    json object = json::object();
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
     for (const auto& field : layout.fields) {
         switch (field.type) {
         case FieldType::Int32:
@@ -192,7 +193,7 @@ std::string TaskToJson(const ScheduleRecord& task) {
 }
 
 std::string TasksToJson(const std::vector<ScheduleRecord>& tasks) {
-    json array = json::array();
+    auto array = nlohmann::ordered_json::array();
     for (const auto& task : tasks) {
         array.push_back(taskObject(task));
     }

@@ -63,13 +63,13 @@ TEST_F(ScriptExchangeTest, EveryActionComesBackFieldForField) {
     }
 }
 
-TEST_F(ScriptExchangeTest, ImportedItemsTakeTheLowestFreeSequences) {
+TEST_F(ScriptExchangeTest, ImportedItemsFollowTheItemsInFileOrder) {
     const auto task = addTask();
     addItem(task, 1, "one");
     addItem(task, 2, "two");
     writeText(file(), "Comment\ta\t\t\t\t\t\nComment\tb\t\t\t\t\t\nComment\tc\t\t\t\t\t\n");
     ImportScriptItems(store(), ScriptOwner::Task, task, file(), m_dialogs);
-    EXPECT_EQ(layout(task), (std::vector<std::string>{"0:a", "1:one", "2:two", "3:b", "4:c"}));
+    EXPECT_EQ(layout(task), (std::vector<std::string>{"1:one", "2:two", "3:a", "4:b", "5:c"}));
 
     const auto empty = addTask("empty");
     ImportScriptItems(store(), ScriptOwner::Task, empty, file(), m_dialogs);
@@ -135,7 +135,7 @@ TEST_F(ScriptExchangeTest, TheChoosersAddTheExtensionAndCancelDoesNothing) {
     EXPECT_EQ(ImportScript(store(), ScriptOwner::Task, task, "", m_dialogs), std::nullopt);
     m_dialogs.queueOpenFile(file("script.txt.vts").string());
     ImportScript(store(), ScriptOwner::Task, task, "", m_dialogs);
-    EXPECT_EQ(layout(task), (std::vector<std::string>{"0:note", "1:note"}));
+    EXPECT_EQ(layout(task), (std::vector<std::string>{"1:note", "2:note"}));
     EXPECT_EQ(m_dialogs.callsOf(test::DialogKind::ChooseOpenFile)[0].title,
               "Choose File to Import");
 }
@@ -157,7 +157,7 @@ TEST_F(ScriptExchangeTest, TemplateItemsExchangeUnderTheirTemplate) {
         seen.push_back(std::to_string(item->WIZ_ID) + ":" + std::to_string(item->Sequence) + ":" +
                        item->Command);
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"4:0:from template", "4:1:from template",
+    EXPECT_EQ(seen, (std::vector<std::string>{"4:1:from template", "4:2:from template",
                                               "9:0:from template"}));
 }
 
