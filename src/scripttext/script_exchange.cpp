@@ -2,6 +2,7 @@
 
 #include "core/fixed_text.hpp"
 #include "scripttext/exchange_mapping.hpp"
+#include "scripttext/owned_items.hpp"
 #include "store/script_template_detail_record.hpp"
 #include "store/scripting_record.hpp"
 #include "store/store_error.hpp"
@@ -17,42 +18,13 @@ namespace {
 
 namespace t = script_exchange_texts;
 
-// The owner field and key of each kind of item record.
-template <class R> struct ItemOwner;
-template <> struct ItemOwner<ScriptingRecord> {
-    static constexpr std::string_view kKey = "KEYID";
-    static std::int32_t& of(ScriptingRecord& item) { return item.ID; }
-};
-template <> struct ItemOwner<ScriptTemplateDetailRecord> {
-    static constexpr std::string_view kKey = "K_WIZ_ID";
-    static std::int32_t& of(ScriptTemplateDetailRecord& item) { return item.WIZ_ID; }
-};
-
-// The items of `ownerId` in key order.
-template <class R> std::vector<R> itemsOf(RecordStore& store, std::int32_t ownerId) {
-    Table<R> table(store);
-    auto cursor = table.cursor(ItemOwner<R>::kKey);
-    R probe;
-    ItemOwner<R>::of(probe) = ownerId;
-    probe.Sequence = std::numeric_limits<std::int32_t>::min();
-    cursor.setAtKey(probe);
-    std::vector<R> items;
-    while (auto item = cursor.next()) {
-        if (ItemOwner<R>::of(*item) != ownerId) {
-            break;
-        }
-        items.push_back(std::move(*item));
-    }
-    return items;
-}
-
 template <class R>
 ExchangeOutcome exportItems(RecordStore& store, std::int32_t ownerId,
                             const std::filesystem::path& file, Dialogs& dialogs) {
     std::vector<ExchangeRecord> records;
     std::optional<std::string> failure;
     try {
-        for (const auto& item : itemsOf<R>(store, ownerId)) {
+        for (const auto& item : OwnedItemsOf<R>(store, ownerId)) {
             if (auto record = ExchangeRecordOf(item)) {
                 records.push_back(std::move(*record));
             }
@@ -89,7 +61,7 @@ ExchangeOutcome importItems(RecordStore& store, std::int32_t ownerId,
         // Imported items follow the owner's items in file order: numbering from the lowest free
         // number would put the first one before them and the rest after.
         std::set<std::int32_t> taken;
-        for (const auto& item : itemsOf<R>(store, ownerId)) {
+        for (const auto& item : OwnedItemsOf<R>(store, ownerId)) {
             taken.insert(item.Sequence);
         }
         std::int32_t next = taken.empty() ? 0 : *taken.rbegin() + 1;

@@ -4,6 +4,7 @@
 
 #include "platform/dialogs.hpp"
 #include "scripttext/exchange_file.hpp"
+#include "scripttext/owned_items.hpp"
 #include "store/record_store.hpp"
 
 #include <cstdint>
@@ -27,12 +28,6 @@ inline constexpr std::string_view kUnrecognizedAction = "Unrecognized script act
 inline constexpr std::string_view kExportingLine = "Exporting Script Items";
 inline constexpr std::string_view kImportingLine = "Importing Script Items";
 } // namespace script_exchange_texts
-
-// Whose items an export or import works on.
-enum class ScriptOwner {
-    Task,     // SCRIPTING items of a task (SCR:ID)
-    Template, // SCRIPTTEMPLATEDETAILS items of a script template (VTD:WIZ_ID)
-};
 
 // Tries made to find a free sequence number for an imported item.
 inline constexpr int kSequenceTries = 1000;

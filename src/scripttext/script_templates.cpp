@@ -4,6 +4,7 @@
 #include "platform/split_command_line.hpp"
 #include "script/script_actions.hpp"
 #include "script/script_items.hpp"
+#include "scripttext/owned_items.hpp"
 #include "store/script_template_detail_record.hpp"
 #include "store/scripting_record.hpp"
 #include "store/store_error.hpp"
@@ -40,23 +41,6 @@ const std::array kTokenFields{
     TokenField{&B::DDECommand, 255},
 };
 
-std::vector<ScriptTemplateDetailRecord> detailsOf(RecordStore& store, std::int32_t templateId) {
-    Table<ScriptTemplateDetailRecord> table(store);
-    auto cursor = table.cursor("K_WIZ_ID");
-    ScriptTemplateDetailRecord probe;
-    probe.WIZ_ID = templateId;
-    probe.Sequence = std::numeric_limits<std::int32_t>::min();
-    cursor.setAtKey(probe);
-    std::vector<ScriptTemplateDetailRecord> details;
-    while (auto detail = cursor.next()) {
-        if (detail->WIZ_ID != templateId) {
-            break;
-        }
-        details.push_back(std::move(*detail));
-    }
-    return details;
-}
-
 bool isTakenNumber(const StoreError& error) {
     return error.primaryCode() == SQLITE_CONSTRAINT;
 }
@@ -82,7 +66,7 @@ TemplateCopy CopyScriptTemplateToScript(RecordStore& store, std::int32_t templat
     TemplateCopy copy;
     std::vector<ScriptingRecord> items;
     try {
-        for (const auto& detail : detailsOf(store, templateId)) {
+        for (const auto& detail : OwnedItemsOf<ScriptTemplateDetailRecord>(store, templateId)) {
             if (clipTrailingBlanks(detail.Action).empty()) {
                 continue;
             }
@@ -151,11 +135,11 @@ int CopyScriptTemplateDetails(RecordStore& store, std::int32_t sourceId, std::in
         Transaction transaction(store);
         Table<ScriptTemplateDetailRecord> table(store);
         std::set<std::int32_t> taken;
-        for (const auto& detail : detailsOf(store, targetId)) {
+        for (const auto& detail : OwnedItemsOf<ScriptTemplateDetailRecord>(store, targetId)) {
             taken.insert(detail.Sequence);
         }
         int offset = 0;
-        for (auto detail : detailsOf(store, sourceId)) {
+        for (auto detail : OwnedItemsOf<ScriptTemplateDetailRecord>(store, sourceId)) {
             detail.WIZ_ID = targetId;
             while (taken.contains(detail.Sequence + offset) && offset < kTemplateSequenceTries) {
                 ++offset;
@@ -186,7 +170,7 @@ int CopyScriptTemplateDetails(RecordStore& store, std::int32_t sourceId, std::in
 }
 
 int DeleteScriptTemplateDetails(RecordStore& store, std::int32_t templateId) {
-    const auto details = detailsOf(store, templateId);
+    const auto details = OwnedItemsOf<ScriptTemplateDetailRecord>(store, templateId);
     Transaction transaction(store);
     Table<ScriptTemplateDetailRecord> table(store);
     for (const auto& detail : details) {

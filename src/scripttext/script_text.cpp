@@ -1,9 +1,7 @@
 #include "scripttext/script_text.hpp"
 
-#include "script/script_items.hpp"
 #include "scripttext/script_text_writer.hpp"
 #include "store/store_error.hpp"
-#include "store/transaction.hpp"
 
 namespace vt {
 namespace {
@@ -21,13 +19,14 @@ std::string UnknownLineMessage(const UnknownScriptLine& line) {
            "\r\n\r\nLine " + std::to_string(line.lineNumber) + " of the text; nothing was saved.";
 }
 
-std::optional<std::string> ScriptToText(RecordStore& store, std::int32_t taskId, Dialogs& dialogs) {
-    if (taskId == 0) {
+std::optional<std::string> ScriptToText(RecordStore& store, ScriptOwner owner, std::int32_t ownerId,
+                                        Dialogs& dialogs) {
+    if (ownerId == 0) {
         showError(dialogs, std::string(t::kNoTaskId));
     }
     ScriptTextWriter writer;
     try {
-        for (const auto& item : ScriptItems(store).itemsOf(taskId)) {
+        for (const auto& item : OwnedItems(store, owner, ownerId)) {
             writer.add(item);
         }
     } catch (const StoreError& error) {
@@ -37,27 +36,13 @@ std::optional<std::string> ScriptToText(RecordStore& store, std::int32_t taskId,
     return writer.text();
 }
 
-void ReplaceScriptItems(RecordStore& store, std::int32_t taskId,
-                        const std::vector<ScriptItemBody>& items) {
-    Transaction transaction(store);
-    ScriptItems(store).deleteItems(taskId);
-    Table<ScriptingRecord> table(store);
-    for (const auto& body : items) {
-        ScriptingRecord item;
-        static_cast<ScriptItemBody&>(item) = body;
-        item.ID = taskId;
-        table.add(item);
-    }
-    transaction.commit();
-}
-
-ScriptTextSave TextToScript(RecordStore& store, std::int32_t taskId, std::string_view text,
-                            Dialogs& dialogs) {
+ScriptTextSave TextToScript(RecordStore& store, ScriptOwner owner, std::int32_t ownerId,
+                            std::string_view text, Dialogs& dialogs) {
     if (text.empty()) {
         showError(dialogs, std::string(t::kNothingToSave));
         return ScriptTextSave::NothingToSave;
     }
-    if (taskId == 0) {
+    if (ownerId == 0) {
         showError(dialogs, std::string(t::kNoTaskId));
         return ScriptTextSave::NoTask;
     }
@@ -69,7 +54,7 @@ ScriptTextSave TextToScript(RecordStore& store, std::int32_t taskId, std::string
         return ScriptTextSave::WrongLines;
     }
     try {
-        ReplaceScriptItems(store, taskId, parsed.items);
+        ReplaceOwnedItems(store, owner, ownerId, parsed.items);
     } catch (const StoreError& error) {
         showError(dialogs, std::string(t::kErrorAdding) + "\r\n" + error.errorPart());
         return ScriptTextSave::StoreFailed;

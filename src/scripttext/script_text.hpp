@@ -1,8 +1,9 @@
 #pragma once
-// A task's script as text: rendered from its SCRIPTING items, and saved back from text in place
-// of them. Used by the Script:EditAsText window and by `vtctl script`.
+// A script as text: rendered from the items of a task (or of a script template), and saved back
+// from text in place of them. Used by the Script:EditAsText window and by `vtctl script`.
 
 #include "platform/dialogs.hpp"
+#include "scripttext/owned_items.hpp"
 #include "scripttext/script_text_reader.hpp"
 #include "store/record_store.hpp"
 
@@ -35,20 +36,16 @@ enum class ScriptTextSave {
 // which line of the text it is.
 std::string UnknownLineMessage(const UnknownScriptLine& line);
 
-// The text of task `taskId`'s items in sequence order (see ScriptTextWriter). A task ID of 0
+// The text of the items of `ownerId` in sequence order (see ScriptTextWriter). An ID of 0
 // shows "No task ID" and renders what items there are; a read error shows "Next script:  " and
 // the error and returns nullopt, so that a partial script is never offered for saving.
-std::optional<std::string> ScriptToText(RecordStore& store, std::int32_t taskId, Dialogs& dialogs);
+std::optional<std::string> ScriptToText(RecordStore& store, ScriptOwner owner, std::int32_t ownerId,
+                                        Dialogs& dialogs);
 
-// Replaces every item of task `taskId` by `items` (their sequences kept, their ID set to
-// `taskId`) in one transaction. Throws StoreError; nothing changes then.
-void ReplaceScriptItems(RecordStore& store, std::int32_t taskId,
-                        const std::vector<ScriptItemBody>& items);
-
-// Saves `text` as the script of task `taskId`: an empty text shows "Nothing to save."; a line
-// with an unknown keyword shows its message and nothing is saved; a store failure shows "Error
-// adding scripting:" and the error, and nothing changes.
-ScriptTextSave TextToScript(RecordStore& store, std::int32_t taskId, std::string_view text,
-                            Dialogs& dialogs);
+// Saves `text` as the script of `ownerId`, in place of its items, in one transaction: an empty
+// text shows "Nothing to save."; a line with an unknown keyword shows its message and nothing is
+// saved; a store failure shows "Error adding scripting:" and the error, and nothing changes.
+ScriptTextSave TextToScript(RecordStore& store, ScriptOwner owner, std::int32_t ownerId,
+                            std::string_view text, Dialogs& dialogs);
 
 } // namespace vt

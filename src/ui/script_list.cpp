@@ -183,7 +183,7 @@ void ScriptList::clearAll() {
 }
 
 void ScriptList::editAsText() {
-    OpenScriptText(this, m_runtime, m_taskId);
+    OpenScriptText(this, m_runtime, ScriptOwner::Task, m_taskId);
     reload();
 }
 

@@ -39,15 +39,17 @@ QPushButton* addButton(QDialog* window, QBoxLayout* layout, const char* label, c
 
 } // namespace
 
-void OpenScriptText(QWidget* parent, Runtime& runtime, std::int32_t taskId) {
-    ScriptTextWindow window(runtime, taskId, parent);
+void OpenScriptText(QWidget* parent, Runtime& runtime, ScriptOwner owner, std::int32_t ownerId) {
+    ScriptTextWindow window(runtime, owner, ownerId, parent);
     window.exec();
 }
 
-ScriptTextWindow::ScriptTextWindow(Runtime& runtime, std::int32_t taskId, QWidget* parent)
+ScriptTextWindow::ScriptTextWindow(Runtime& runtime, ScriptOwner owner, std::int32_t ownerId,
+                                   QWidget* parent)
     : QDialog(parent)
     , m_runtime(runtime)
-    , m_taskId(taskId) {
+    , m_owner(owner)
+    , m_ownerId(ownerId) {
     setObjectName(kScriptTextWindowName);
     setWindowTitle("Edit Script as Text");
     m_editor = new QPlainTextEdit(this);
@@ -75,7 +77,7 @@ ScriptTextWindow::ScriptTextWindow(Runtime& runtime, std::int32_t taskId, QWidge
 
     if (m_runtime.store) {
         if (const auto text =
-                ScriptToText(*m_runtime.store, m_taskId, m_runtime.platform.dialogs)) {
+                ScriptToText(*m_runtime.store, m_owner, m_ownerId, m_runtime.platform.dialogs)) {
             // The editor keeps line feeds; the reader takes either line end.
             m_editor->setPlainText(QString::fromStdString(*text).replace("\r\n", "\n"));
         }
@@ -95,7 +97,7 @@ bool ScriptTextWindow::save() {
     if (!m_runtime.store) {
         return false;
     }
-    return TextToScript(*m_runtime.store, m_taskId, m_editor->toPlainText().toStdString(),
+    return TextToScript(*m_runtime.store, m_owner, m_ownerId, m_editor->toPlainText().toStdString(),
                         m_runtime.platform.dialogs) == ScriptTextSave::Saved;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// The script of a task as text (Script:EditAsText): shown as ScriptToText renders it, copied to
-// or replaced from the clipboard, and saved back in place of the task's items (the window stays
-// open). The key reference (Script:Text:Reference) composes key and value references and
-// copies them to the clipboard for pasting.
+// The script of a task or of a script template as text (Script:EditAsText): shown as
+// ScriptToText renders it, copied to or replaced from the clipboard, and saved back in place of
+// the items (the window stays open). The key reference (Script:Text:Reference) composes key and
+// value references and copies them to the clipboard for pasting.
+
+#include "scripttext/owned_items.hpp"
 
 #include <QDialog>
 #include <cstdint>
@@ -17,25 +19,27 @@ class Runtime;
 // The name under which the window's size and place are kept.
 inline constexpr const char* kScriptTextWindowName = "Script:EditAsText";
 
-// Opens the script text of task `taskId` over `parent` and returns when it is closed.
-void OpenScriptText(QWidget* parent, Runtime& runtime, std::int32_t taskId);
+// Opens the script text of `ownerId` over `parent` and returns when it is closed.
+void OpenScriptText(QWidget* parent, Runtime& runtime, ScriptOwner owner, std::int32_t ownerId);
 
 class ScriptTextWindow : public QDialog {
 public:
-    ScriptTextWindow(Runtime& runtime, std::int32_t taskId, QWidget* parent = nullptr);
+    ScriptTextWindow(Runtime& runtime, ScriptOwner owner, std::int32_t ownerId,
+                     QWidget* parent = nullptr);
 
     QPlainTextEdit* editor() const { return m_editor; }
 
     // The window's commands, as its buttons run them.
     void copyToClipboard();
     void replaceFromClipboard();
-    // Saves the text as the task's script; returns whether it was saved.
+    // Saves the text as the script; returns whether it was saved.
     bool save();
     void openReference();
 
 private:
     Runtime& m_runtime;
-    std::int32_t m_taskId;
+    ScriptOwner m_owner;
+    std::int32_t m_ownerId;
     QPlainTextEdit* m_editor = nullptr;
 };
 

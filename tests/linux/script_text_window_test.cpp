@@ -72,7 +72,7 @@ const char* const kShown = "COMMENT \"Save the report\"\n"
                            "END\n";
 
 TEST_F(ScriptTextWindowTest, ShowsTheScriptAndCopiesItWithoutTrailingBlanks) {
-    ScriptTextWindow window(runtime, taskId);
+    ScriptTextWindow window(runtime, ScriptOwner::Task, taskId);
     EXPECT_EQ(window.objectName(), "Script:EditAsText");
     EXPECT_EQ(window.editor()->toPlainText().toStdString(), kShown);
     window.resize(640, 260);
@@ -86,7 +86,7 @@ TEST_F(ScriptTextWindowTest, ShowsTheScriptAndCopiesItWithoutTrailingBlanks) {
 }
 
 TEST_F(ScriptTextWindowTest, SavesPastedTextAndRefusesAWrongLine) {
-    ScriptTextWindow window(runtime, taskId);
+    ScriptTextWindow window(runtime, ScriptOwner::Task, taskId);
     clipboard.setText("COMMENT first\r\n\r\nJUMP\r\nEXIT");
     window.replaceFromClipboard();
     EXPECT_FALSE(window.save());

@@ -29,7 +29,7 @@ std::string withLineFeeds(const std::string& text) {
 
 int showScript(RecordStore& data, std::int32_t taskId, std::ostream& out, std::ostream& err) {
     StreamDialogs dialogs(err);
-    const auto text = ScriptToText(data, taskId, dialogs);
+    const auto text = ScriptToText(data, ScriptOwner::Task, taskId, dialogs);
     if (!text) {
         return kExitFailure;
     }
@@ -52,7 +52,7 @@ int replaceScript(RecordStore& data, std::int32_t taskId, const std::string& tex
         err << "vtctl: nothing was changed\n";
         return kExitFailure;
     }
-    ReplaceScriptItems(data, taskId, parsed.items);
+    ReplaceOwnedItems(data, ScriptOwner::Task, taskId, parsed.items);
     return kExitOk;
 }
 

@@ -1,4 +1,5 @@
 #include "scripttext/script_text.hpp"
+#include "store/script_template_detail_record.hpp"
 #include "support/fake_dialogs.hpp"
 #include "support/script_fixtures.hpp"
 
@@ -21,12 +22,13 @@ TEST_F(ScriptTextTest, RendersOnlyTheTasksItemsInSequenceOrder) {
     addItem(other, 1, "never", "Comment");
     addItem(task, 2, "first", "Comment");
     addItem(task, 5, "", "Wait for Program End");
-    EXPECT_EQ(ScriptToText(store(), task, m_dialogs), "COMMENT first\r\nEXIT\r\n");
+    EXPECT_EQ(ScriptToText(store(), ScriptOwner::Task, task, m_dialogs),
+              "COMMENT first\r\nEXIT\r\n");
     EXPECT_TRUE(m_dialogs.calls().empty());
 }
 
 TEST_F(ScriptTextTest, TaskIdZeroIsReported) {
-    EXPECT_EQ(ScriptToText(store(), 0, m_dialogs), "");
+    EXPECT_EQ(ScriptToText(store(), ScriptOwner::Task, 0, m_dialogs), "");
     ASSERT_EQ(m_dialogs.messages().size(), 1u);
     EXPECT_EQ(m_dialogs.messages()[0].text, "No task ID");
     EXPECT_EQ(m_dialogs.messages()[0].title, "Error");
@@ -38,18 +40,18 @@ TEST_F(ScriptTextTest, SavingReplacesTheTasksItemsAndKeepsOtherTasks) {
     addItem(task, 1, "old one");
     addItem(task, 2, "old two");
     addItem(other, 1, "kept");
-    EXPECT_EQ(TextToScript(store(), task, "COMMENT new\r\n\r\nEXIT", m_dialogs),
+    EXPECT_EQ(TextToScript(store(), ScriptOwner::Task, task, "COMMENT new\r\n\r\nEXIT", m_dialogs),
               ScriptTextSave::Saved);
     EXPECT_EQ(layout(task), (std::vector<std::string>{"1:new", "3:"}));
     EXPECT_EQ(layout(other), (std::vector<std::string>{"1:kept"}));
-    EXPECT_EQ(ScriptToText(store(), task, m_dialogs), "COMMENT new\r\nEXIT\r\n");
+    EXPECT_EQ(ScriptToText(store(), ScriptOwner::Task, task, m_dialogs), "COMMENT new\r\nEXIT\r\n");
     EXPECT_TRUE(m_dialogs.calls().empty());
 }
 
 TEST_F(ScriptTextTest, AWrongLineIsShownWithItsNumberAndNothingChanges) {
     const auto task = addTask();
     addItem(task, 1, "old");
-    EXPECT_EQ(TextToScript(store(), task, "EXIT\r\nJUMP far away", m_dialogs),
+    EXPECT_EQ(TextToScript(store(), ScriptOwner::Task, task, "EXIT\r\nJUMP far away", m_dialogs),
               ScriptTextSave::WrongLines);
     EXPECT_EQ(layout(task), (std::vector<std::string>{"1:old"}));
     ASSERT_EQ(m_dialogs.messages().size(), 1u);
@@ -62,8 +64,10 @@ TEST_F(ScriptTextTest, AWrongLineIsShownWithItsNumberAndNothingChanges) {
 TEST_F(ScriptTextTest, EmptyTextOrNoTaskChangesNothing) {
     const auto task = addTask();
     addItem(task, 1, "old");
-    EXPECT_EQ(TextToScript(store(), task, "", m_dialogs), ScriptTextSave::NothingToSave);
-    EXPECT_EQ(TextToScript(store(), 0, "EXIT", m_dialogs), ScriptTextSave::NoTask);
+    EXPECT_EQ(TextToScript(store(), ScriptOwner::Task, task, "", m_dialogs),
+              ScriptTextSave::NothingToSave);
+    EXPECT_EQ(TextToScript(store(), ScriptOwner::Task, 0, "EXIT", m_dialogs),
+              ScriptTextSave::NoTask);
     EXPECT_EQ(layout(task), (std::vector<std::string>{"1:old"}));
     ASSERT_EQ(m_dialogs.messages().size(), 2u);
     EXPECT_EQ(m_dialogs.messages()[0].text, "Nothing to save.");
@@ -76,11 +80,28 @@ TEST_F(ScriptTextTest, AStoreFailureKeepsTheOldItems) {
     addItem(task, 1, "old");
     store().connection().execute("CREATE TRIGGER refuse BEFORE INSERT ON SCRIPTING BEGIN SELECT "
                                  "RAISE(ABORT, 'disk full'); END");
-    EXPECT_EQ(TextToScript(store(), task, "COMMENT new", m_dialogs), ScriptTextSave::StoreFailed);
+    EXPECT_EQ(TextToScript(store(), ScriptOwner::Task, task, "COMMENT new", m_dialogs),
+              ScriptTextSave::StoreFailed);
     EXPECT_EQ(layout(task), (std::vector<std::string>{"1:old"}));
     ASSERT_EQ(m_dialogs.messages().size(), 1u);
     EXPECT_TRUE(m_dialogs.messages()[0].text.starts_with("Error adding scripting:\r\ndisk full"))
         << m_dialogs.messages()[0].text;
+}
+
+TEST_F(ScriptTextTest, ATemplatesItemsAreEditedAsTextToo) {
+    ScriptTemplateDetailRecord detail;
+    detail.WIZ_ID = 3;
+    detail.Sequence = 1;
+    detail.Action = "Comment";
+    detail.Command = "old";
+    Table<ScriptTemplateDetailRecord>(store()).add(detail);
+    const auto task = addTask();
+    addItem(task, 1, "task item");
+    EXPECT_EQ(ScriptToText(store(), ScriptOwner::Template, 3, m_dialogs), "COMMENT old\r\n");
+    EXPECT_EQ(TextToScript(store(), ScriptOwner::Template, 3, "KEYS [?TEXT Name]", m_dialogs),
+              ScriptTextSave::Saved);
+    EXPECT_EQ(ScriptToText(store(), ScriptOwner::Template, 3, m_dialogs), "KEYS [?TEXT Name]\r\n");
+    EXPECT_EQ(layout(task), (std::vector<std::string>{"1:task item"}));
 }
 
 } // namespace
