@@ -47,7 +47,7 @@ void BuildMenuBar(QMenuBar& bar, const FrameCommands& commands) {
     item(setup, "&Contact Categories", nullptr, commands.contactCategories);
     item(setup, "C&lipboard Categories", nullptr, commands.clipboardCategories);
     item(setup, "&Holidays", nullptr, commands.holidays);
-    item(setup, "&Script Templates");
+    item(setup, "&Script Templates", nullptr, commands.scriptTemplates);
     item(file, "House&keeping");
     item(file, "Print Setup ...");
     QMenu* import = file->addMenu(QStringLiteral("&Import"));

@@ -22,6 +22,7 @@ struct FrameCommands {
     std::function<void()> taskCategories;
     std::function<void()> contactCategories;
     std::function<void()> clipboardCategories;
+    std::function<void()> scriptTemplates;
     std::function<void()> toDoList;
     std::function<void()> contacts;
     std::function<void()> emailMessages;

@@ -15,6 +15,7 @@
 #include "ui/icon_library.hpp"
 #include "ui/message_list.hpp"
 #include "ui/options_window.hpp"
+#include "ui/script_template_list.hpp"
 #include "ui/script_wizard_window.hpp"
 #include "ui/splash_window.hpp"
 #include "ui/task_editor_window.hpp"
@@ -126,6 +127,7 @@ FrameCommands MainFrame::commands() {
     c.taskCategories = [this] { OpenCategories(this, m_runtime, CategoryList::Task); };
     c.contactCategories = [this] { OpenCategories(this, m_runtime, CategoryList::Contact); };
     c.clipboardCategories = [this] { OpenCategories(this, m_runtime, CategoryList::Clipboard); };
+    c.scriptTemplates = [this] { BrowseScriptTemplates(this, m_runtime); };
     c.toDoList = [this] { OpenToDoList(this, m_runtime); };
     c.contacts = [this] { OpenContacts(this, m_runtime); };
     c.emailMessages = [this] { OpenEmailMessages(this, m_runtime); };

@@ -7,7 +7,7 @@
 #include "scripttext/script_exchange.hpp"
 #include "scripttext/script_templates.hpp"
 #include "ui/script_item_editor.hpp"
-#include "ui/script_template_picker.hpp"
+#include "ui/script_template_list.hpp"
 #include "ui/script_text_window.hpp"
 #include "ui/template_token_prompts.hpp"
 

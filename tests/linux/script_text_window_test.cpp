@@ -10,7 +10,7 @@
 #include "store/scripting_record.hpp"
 #include "ui/key_code_builder.hpp"
 #include "ui/script_list.hpp"
-#include "ui/script_template_picker.hpp"
+#include "ui/script_template_list.hpp"
 #include "ui/script_text_window.hpp"
 #include "ui/template_token_prompts.hpp"
 
@@ -157,7 +157,7 @@ TEST_F(ScriptTextWindowTest, ATemplatePickedFromTheListIsInsertedWithItsPromptsA
     detail.Command = "for [?TEXT Customer]";
     Table<ScriptTemplateDetailRecord>(*runtime.store).add(detail);
 
-    ScriptTemplatePicker picker(runtime);
+    ScriptTemplateList picker(runtime, ScriptTemplateList::Mode::Select);
     auto descriptions = [&] {
         std::vector<std::string> texts;
         for (int i = 0; i < picker.rows()->topLevelItemCount(); ++i) {
@@ -172,7 +172,7 @@ TEST_F(ScriptTextWindowTest, ATemplatePickedFromTheListIsInsertedWithItsPromptsA
     ScriptList list(runtime, taskId);
     std::unique_ptr<test::ModalDriver> prompt;
     test::ModalDriver pick([&](QWidget& window) {
-        auto& shown = dynamic_cast<ScriptTemplatePicker&>(window);
+        auto& shown = dynamic_cast<ScriptTemplateList&>(window);
         shown.rows()->setCurrentItem(shown.rows()->topLevelItem(1)); // "Weekly report"
         prompt = std::make_unique<test::ModalDriver>([](QWidget& ask) {
             auto& asking = dynamic_cast<TemplateTokenAsk&>(ask);
