@@ -145,7 +145,7 @@ TEST_F(MainFrameTest, TheMenuBarHasEveryMenuInOrderWithShortcuts) {
     EXPECT_EQ(itemsOf(*file->actions()[0]->menu()),
               (std::vector<std::string>{"&Options\tF10", "&Task Categories", "&Contact Categories",
                                         "C&lipboard Categories", "&Holidays",
-                                        "&Script Templates (off)"}));
+                                        "&Script Templates"}));
     QMenu* lists = menuNamed(*frame->menuBar(), QStringLiteral("&Lists"));
     EXPECT_EQ(itemsOf(*lists)[0], "&Scheduled Tasks\tCtrl+S");
     QMenu* actions = menuNamed(*frame->menuBar(), QStringLiteral("&Actions"));
