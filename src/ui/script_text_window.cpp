@@ -113,7 +113,7 @@ ScriptTextReference::ScriptTextReference(Runtime& runtime, QWidget* parent)
     m_composed = new QLineEdit(this);
     m_composed->setObjectName("composed");
     m_composed->setMaxLength(kMaxLength);
-    auto* keys = new KeyCodeBuilder(*m_composed, this);
+    m_keys = new KeyCodeBuilder(*m_composed, this);
     auto* values = new ValueListAid(*m_composed, ValueListAid::Clipboard::Offered, this);
 
     auto* buttons = new QHBoxLayout;
@@ -126,7 +126,7 @@ ScriptTextReference::ScriptTextReference(Runtime& runtime, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel("Keys and values to paste into the script text:", this));
     layout->addWidget(m_composed);
-    layout->addWidget(keys);
+    layout->addWidget(m_keys);
     layout->addWidget(values);
     layout->addLayout(buttons);
 }

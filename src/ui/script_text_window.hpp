@@ -14,6 +14,7 @@ class QPlainTextEdit;
 
 namespace vt {
 
+class KeyCodeBuilder;
 class Runtime;
 
 // The name under which the window's size and place are kept.
@@ -51,12 +52,14 @@ public:
     ScriptTextReference(Runtime& runtime, QWidget* parent = nullptr);
 
     QLineEdit* composed() const { return m_composed; }
+    KeyCodeBuilder* keys() const { return m_keys; }
     // Copies the composed text to the clipboard.
     void copyToClipboard();
 
 private:
     Runtime& m_runtime;
     QLineEdit* m_composed = nullptr;
+    KeyCodeBuilder* m_keys = nullptr;
 };
 
 } // namespace vt

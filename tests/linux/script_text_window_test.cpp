@@ -103,8 +103,7 @@ TEST_F(ScriptTextWindowTest, SavesPastedTextAndRefusesAWrongLine) {
 
 TEST_F(ScriptTextWindowTest, TheReferenceComposesKeysAndCopiesThem) {
     ScriptTextReference reference(runtime);
-    auto* keys = reference.findChild<KeyCodeBuilder*>();
-    ASSERT_NE(keys, nullptr);
+    auto* keys = reference.keys();
     keys->keyChoice()->setCurrentText("ENTER");
     keys->addKey();
     reference.composed()->setText(reference.composed()->text() + "done");
@@ -131,7 +130,7 @@ TEST_F(ScriptTextWindowTest, ThePromptWindowsShowTheirPromptAndPrefill) {
     TemplateTokenAsk text(runtime, TokenPromptKind::Text, "Customer", "Acme");
     EXPECT_EQ(text.findChild<QLabel*>("prompt")->text(), "Customer:");
     EXPECT_EQ(text.entry()->text(), "Acme");
-    EXPECT_NE(text.findChild<KeyCodeBuilder*>(), nullptr) << "keys can be picked into a text";
+    EXPECT_NE(text.findChild<QComboBox*>("keyName"), nullptr) << "keys can be picked into a text";
 
     TemplateTokenAsk file(runtime, TokenPromptKind::File, "", "");
     EXPECT_EQ(file.windowTitle(), "Choose a File");
