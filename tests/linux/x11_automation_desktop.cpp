@@ -16,7 +16,7 @@ constexpr int kPollMilliseconds = 20;
 } // namespace
 
 void X11AutomationDesktop::SetUp() {
-    for (const char* program : {"xterm", "openbox", "xdotool", "setxkbmap"}) {
+    for (const char* program : {"xterm", "openbox", "xdotool", "setxkbmap", "xev"}) {
         ASSERT_FALSE(QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
             << program << " is not installed (scripts/deps installs it)";
     }
@@ -25,8 +25,10 @@ void X11AutomationDesktop::SetUp() {
     m_environment.insert(QStringLiteral("DISPLAY"), m_server.display());
     m_environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     m_environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    ASSERT_TRUE(m_windowManager.start(m_server.display(), m_environment))
-        << "openbox did not come up";
+    if (withWindowManager()) {
+        ASSERT_TRUE(m_windowManager.start(m_server.display(), m_environment))
+            << "openbox did not come up";
+    }
 }
 
 void X11AutomationDesktop::TearDown() {

@@ -20,8 +20,10 @@ class X11AutomationDesktop : public ::testing::Test {
 protected:
     static constexpr int kWaitMilliseconds = 10000;
 
-    // Starts the server and openbox; a missing tool fails the test.
+    // Starts the server and (unless withWindowManager() says no) openbox; a missing tool fails
+    // the test.
     void SetUp() override;
+    virtual bool withWindowManager() const { return true; }
     void TearDown() override;
 
     // The DISPLAY value of the server.

@@ -104,5 +104,16 @@ TEST_F(X11TypingTest, AHeldModifierIsLetGoForTheTypingAndHeldAgainAfterwards) {
     EXPECT_TRUE(m_input.modifiersDown().empty());
 }
 
+TEST_F(X11TypingTest, ManyMissingCharactersShareTheSpareKeycodes) {
+    // More different characters than the server's keymap has spare keycodes (19).
+    std::string text;
+    for (char32_t character = U'一'; character < U'一' + 40; ++character) {
+        text += static_cast<char>(0xE0 | (character >> 12));
+        text += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (character & 0x3F));
+    }
+    EXPECT_EQ(play(text, text.size()), text);
+}
+
 } // namespace
 } // namespace vt

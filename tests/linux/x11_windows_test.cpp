@@ -1,10 +1,13 @@
 // Other programs' windows on a real X server with openbox: xterm windows found by their titles
 // in the three forms, hidden windows, focus, close requests, the pointer, the client area and
-// the "Log Windows" file.
+// the "Log Windows" file; mouse tokens clicking into a window that reports its buttons (xev).
 
 #include "linux/x11_automation_desktop.hpp"
+#include "platform/linux/system_clock.hpp"
+#include "platform/linux/thread_sleeper.hpp"
 #include "platform/linux/x11_input.hpp"
 #include "platform/linux/x11_windows.hpp"
+#include "script/key_sender.hpp"
 #include "script/log_windows.hpp"
 #include "script/window_finder.hpp"
 #include "script/window_focus.hpp"
@@ -146,6 +149,74 @@ TEST_F(X11WindowsTest, LogWindowsWritesTheDesktopsWindows) {
     ASSERT_EQ(lines.size(), 2u) << "xterm's inner windows have no text";
     EXPECT_EQ(lines[0], topLine("Alpha window", alpha));
     EXPECT_EQ(lines[1], topLine("Beta window", beta));
+}
+
+// Without a window manager: openbox takes every press on a window for its click-to-focus
+// binding and passes it on, and on a busy machine it sometimes keeps the second click of a
+// double click to itself.
+class X11ClicksTest : public X11WindowsTest {
+protected:
+    bool withWindowManager() const override { return false; }
+};
+
+TEST_F(X11ClicksTest, MouseTokensClickWhereTheyPoint) {
+    // xev prints every button event its window receives, with the position on the screen.
+    m_background.push_back(std::make_unique<QProcess>());
+    QProcess& xev = *m_background.back();
+    xev.setProcessEnvironment(m_environment);
+    xev.start(QStringLiteral("stdbuf"),
+              {QStringLiteral("-oL"), QStringLiteral("xev"), QStringLiteral("-name"),
+               QStringLiteral("Click target"), QStringLiteral("-geometry"),
+               QStringLiteral("300x200+200+150"), QStringLiteral("-event"),
+               QStringLiteral("button")});
+    ASSERT_TRUE(xev.waitForStarted(kWaitMilliseconds));
+    X11Windows windows(display());
+    X11Input input(display());
+    const WindowHandle target = shownWindow(windows, "Click target");
+    ASSERT_NE(target, kNoWindow);
+    const auto client = windows.clientRect(target);
+    ASSERT_TRUE(client.has_value());
+
+    SystemClock clock;
+    ThreadSleeper sleeper;
+    KeySender sender(
+        KeySender::Services{input, windows, HiddenWindows::Exclude, clock, sleeper, {}, {}}, {});
+    // The button events xev reported so far, as "ButtonPress 1 x,y" (screen position).
+    std::vector<std::string> events;
+    auto readEvents = [&](std::size_t count) {
+        waitUntil([&] {
+            xev.waitForReadyRead(50);
+            while (xev.canReadLine()) {
+                const std::string line = xev.readLine().toStdString();
+                if (line.rfind("Button", 0) == 0) {
+                    events.push_back(line.substr(0, line.find(' ')));
+                } else if (const auto root = line.find("root:("); root != std::string::npos) {
+                    events.back() += " " + line.substr(root + 6, line.find(')', root) - root - 6);
+                } else if (const auto button = line.find("button "); button != std::string::npos) {
+                    events.back() += " " + line.substr(button + 7, 1);
+                }
+            }
+            return events.size() >= count;
+        });
+        return events;
+    };
+
+    const int x = client->x + 40;
+    const int y = client->y + 30;
+    const std::string at = std::to_string(x) + "," + std::to_string(y);
+    ASSERT_TRUE(
+        sender.Play("[MOUSE X=" + std::to_string(x) + " Y=" + std::to_string(y) + "][MOUSELEFT2]"))
+        << sender.failure();
+    EXPECT_EQ(readEvents(4),
+              (std::vector<std::string>{"ButtonPress " + at + " 1", "ButtonRelease " + at + " 1",
+                                        "ButtonPress " + at + " 1", "ButtonRelease " + at + " 1"}));
+
+    // The window's title puts the pointer on its client area's corner; from there the same
+    // point is 40 pixels right and 30 down.
+    events.clear();
+    ASSERT_TRUE(sender.Play("[MOUSE Click*][MOUSE X+=40 Y+=30][MOUSERIGHT]"));
+    EXPECT_EQ(readEvents(2),
+              (std::vector<std::string>{"ButtonPress " + at + " 3", "ButtonRelease " + at + " 3"}));
 }
 
 TEST(X11WindowsWithoutDisplay, HasNoWindowsAndSaysWhy) {

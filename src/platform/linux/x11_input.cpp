@@ -330,20 +330,13 @@ bool X11Input::typeCharacters(const std::u32string& characters) {
             // Every spare keycode is lent: once the programs have read the keys typed with
             // them, they are lent anew.
             XSync(display, False);
-            std::this_thread::sleep_for(kLentKeySettle);
+            std::this_thread::sleep_for(kRebindSettle);
             m_lender->forgetLoans();
             continue;
         }
         std::string failure;
-        const bool rebinding = m_lender->lending() && !missing.empty();
         if (!m_lender->lend(missing, keymap.spareKeycodes(), failure)) {
             return fail(failure);
-        }
-        if (rebinding) {
-            // Programs may still hold the keycodes' earlier keysyms: give them time to read the
-            // new ones before keys are typed with them.
-            XSync(display, False);
-            std::this_thread::sleep_for(kLentKeySettle);
         }
         for (; at < end; ++at) {
             const KeySym keysym = keysymForCharacter(characters[at]);

@@ -17,9 +17,13 @@ namespace vt {
 
 class X11Input : public Input {
 public:
-    // How long clients are given to read keys typed through lent keycodes before the keycodes
-    // are given back (they look the keymap up when they handle the key, not when it is sent).
-    static constexpr std::chrono::milliseconds kLentKeySettle{100};
+    // Programs look a key's keysym up when they handle the key, not when it is sent, and a
+    // busy program handles it late. Keycodes lent to characters are given back this long after
+    // the last key typed with them ...
+    static constexpr std::chrono::milliseconds kLentKeySettle{200};
+    // ... and bound to other characters in the middle of a text (more different missing
+    // characters than there are spare keycodes) only after this long.
+    static constexpr std::chrono::milliseconds kRebindSettle{1000};
 
     // Connects to the X display `displayName` (empty: $DISPLAY); without one (or without the
     // XTest extension) every call fails and failure() says why.
