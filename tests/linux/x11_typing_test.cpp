@@ -7,6 +7,7 @@
 #include "platform/linux/system_clock.hpp"
 #include "platform/linux/thread_sleeper.hpp"
 #include "platform/linux/x11_input.hpp"
+#include "platform/linux/x11_keymap.hpp"
 #include "platform/linux/x11_windows.hpp"
 #include "script/key_sender.hpp"
 #include "script/window_finder.hpp"
@@ -75,9 +76,13 @@ protected:
 };
 
 TEST_F(X11TypingTest, TypesExactlyTheTextUnderTheUsLayout) {
+    const X11Connection probe(display());
+    const auto spare = x11::X11Keymap(probe.display()).spareKeycodes();
     EXPECT_EQ(play(kText, kTyped.size()), kTyped);
     EXPECT_TRUE(m_input.modifiersDown().empty());
     EXPECT_FALSE(m_input.capsLockOn());
+    EXPECT_TRUE(waitUntil([&] { return x11::X11Keymap(probe.display()).spareKeycodes() == spare; }))
+        << "the keycodes lent to missing characters are given back";
 }
 
 TEST_F(X11TypingTest, TypesExactlyTheTextUnderTheGermanLayout) {

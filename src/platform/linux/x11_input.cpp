@@ -179,16 +179,50 @@ X11Input::X11Input(const std::string& displayName)
         return;
     }
     m_lender = std::make_unique<x11::X11KeyLender>(m_connection.display());
+    m_giveBackConnection = std::make_unique<X11Connection>(displayName);
+    if (m_giveBackConnection->connected()) {
+        m_giveBackThread = std::thread([this] { giveBackWhenDue(); });
+    }
 }
 
 X11Input::~X11Input() {
+    if (m_giveBackThread.joinable()) {
+        {
+            const std::lock_guard lock(m_loans);
+            m_stopping = true;
+        }
+        m_loansChanged.notify_all();
+        m_giveBackThread.join();
+    }
     if (!m_setupFailure.empty()) {
         return;
     }
     for (const auto& [key, keycode] : m_down) {
         XTestFakeKeyEvent(m_connection.display(), keycode, False, CurrentTime);
     }
-    finishTyping();
+    if (m_lender->lending()) {
+        XSync(m_connection.display(), False);
+        std::this_thread::sleep_for(kLentKeySettle);
+        std::string failure;
+        m_lender->giveBack(failure);
+    }
+}
+
+void X11Input::giveBackWhenDue() {
+    std::unique_lock lock(m_loans);
+    while (!m_stopping) {
+        if (!m_giveBackAt) {
+            m_loansChanged.wait(lock);
+            continue;
+        }
+        const auto due = *m_giveBackAt;
+        m_loansChanged.wait_until(lock, due);
+        if (m_giveBackAt == due && std::chrono::steady_clock::now() >= due) {
+            m_giveBackAt.reset();
+            std::string failure;
+            m_lender->giveBack(failure, m_giveBackConnection->display());
+        }
+    }
 }
 
 bool X11Input::ready() {
@@ -210,6 +244,8 @@ bool X11Input::keyDown(VirtualKey key) {
         return fail("keyDown: virtual key " + std::to_string(key) + " has no X key");
     }
     Display* display = m_connection.display();
+    const std::lock_guard loans(m_loans);
+    m_giveBackAt.reset();
     X11ErrorTrap trap(display);
     const x11::X11Keymap keymap(display);
     if (!keymap.failure().empty()) {
@@ -239,6 +275,7 @@ bool X11Input::keyUp(VirtualKey key) {
         return false;
     }
     Display* display = m_connection.display();
+    const std::lock_guard loans(m_loans);
     X11ErrorTrap trap(display);
     std::optional<KeyCode> keycode;
     if (const auto down = m_down.find(key); down != m_down.end()) {
@@ -279,6 +316,9 @@ bool X11Input::typeText(std::string_view text) {
         characters += (*decoded)[i];
     }
     Display* display = m_connection.display();
+    // The keycodes lent so far stay lent (and can serve again) while this text is typed.
+    const std::lock_guard loans(m_loans);
+    m_giveBackAt.reset();
     X11ErrorTrap trap(display);
     bool typed = false;
     {
@@ -366,14 +406,28 @@ bool X11Input::typeCharacters(const std::u32string& characters) {
 }
 
 void X11Input::finishTyping() {
-    if (!m_lender || !m_lender->lending()) {
+    if (!m_lender) {
         return;
     }
     XSync(m_connection.display(), False);
-    std::this_thread::sleep_for(kLentKeySettle);
-    std::string failure;
-    if (!m_lender->giveBack(failure)) {
-        m_failure = failure;
+    if (m_giveBackThread.joinable()) {
+        {
+            const std::lock_guard lock(m_loans);
+            if (!m_lender->lending()) {
+                return;
+            }
+            m_giveBackAt = std::chrono::steady_clock::now() + kLentKeySettle;
+        }
+        m_loansChanged.notify_all();
+        return;
+    }
+    // Without a second connection: wait here.
+    if (m_lender->lending()) {
+        std::this_thread::sleep_for(kLentKeySettle);
+        std::string failure;
+        if (!m_lender->giveBack(failure)) {
+            m_failure = failure;
+        }
     }
 }
 

@@ -9,9 +9,13 @@
 #include "platform/linux/x11_key_lender.hpp"
 
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 
 namespace vt {
 
@@ -19,7 +23,7 @@ class X11Input : public Input {
 public:
     // Programs look a key's keysym up when they handle the key, not when it is sent, and a
     // busy program handles it late. Keycodes lent to characters are given back this long after
-    // the last key typed with them ...
+    // the last key typed with them (in the background, so typing does not wait for it) ...
     static constexpr std::chrono::milliseconds kLentKeySettle{200};
     // ... and bound to other characters in the middle of a text (more different missing
     // characters than there are spare keycodes) only after this long.
@@ -48,9 +52,19 @@ private:
     bool ready();
     bool fail(std::string failure);
     bool typeCharacters(const std::u32string& characters);
+    void giveBackWhenDue();
 
     X11Connection m_connection;
     std::unique_ptr<x11::X11KeyLender> m_lender;
+    // Lent keycodes are given back by a thread of their own through a connection of its own,
+    // kLentKeySettle after finishTyping unless typing starts again first. m_loans guards the
+    // lender and the due time.
+    std::mutex m_loans;
+    std::condition_variable m_loansChanged;
+    std::optional<std::chrono::steady_clock::time_point> m_giveBackAt;
+    bool m_stopping = false;
+    std::unique_ptr<X11Connection> m_giveBackConnection;
+    std::thread m_giveBackThread;
     // The keycode each virtual key went down with, so that it comes up on the same one.
     std::map<VirtualKey, x11::KeyCode> m_down;
     std::string m_setupFailure;

@@ -111,7 +111,7 @@ bool X11KeyLender::lend(const std::vector<KeySym>& keysyms, const std::vector<Ke
     return true;
 }
 
-bool X11KeyLender::giveBack(std::string& failure) {
+bool X11KeyLender::giveBack(std::string& failure, Display* display) {
     if (m_borrowed.empty()) {
         return true;
     }
@@ -121,7 +121,7 @@ bool X11KeyLender::giveBack(std::string& failure) {
     }
     m_lent.clear();
     m_borrowed.clear();
-    return bind(m_display, bindings, failure);
+    return bind(display ? display : m_display, bindings, failure);
 }
 
 } // namespace vt::x11

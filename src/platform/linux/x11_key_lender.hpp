@@ -38,9 +38,10 @@ public:
     // Ends the present loans without unbinding their keycodes: the next loans bind them anew
     // in one change, with no unbound state between that programs could read.
     void forgetLoans() { m_lent.clear(); }
-    // Gives every lent keycode back (unbound again). False, with `failure` set, when the
-    // keymap could not be changed.
-    bool giveBack(std::string& failure);
+    // Gives every lent keycode back (unbound again), through `display` (another connection to
+    // the same server; null: this object's own). False, with `failure` set, when the keymap
+    // could not be changed.
+    bool giveBack(std::string& failure, _XDisplay* display = nullptr);
 
 private:
     _XDisplay* m_display;
