@@ -4,7 +4,9 @@
 
 #include "linux/scoped_environment.hpp"
 #include "linux/x11_automation_desktop.hpp"
+#include "platform/linux/x11_input.hpp"
 #include "platform/linux/x11_windows.hpp"
+#include "script/pointer_watch.hpp"
 #include "script/window_finder.hpp"
 
 #include <QStandardPaths>
@@ -96,6 +98,18 @@ TEST_F(AtspiControlsTest, AWindowIsFoundByTheTextOfOneOfItsControls) {
     const auto area = windows.clientRect(field.handle);
     ASSERT_TRUE(area.has_value());
     EXPECT_GT(area->width, 0);
+    // The control under the pointer, as the item editor's pointer watch shows it.
+    const auto button = windows.clientRect(child("Save order").handle);
+    ASSERT_TRUE(button.has_value());
+    X11Input input(display());
+    ASSERT_TRUE(input.movePointer({button->x + button->width / 2, button->y + button->height / 2}));
+    const PointerTarget target = windows.underPointer();
+    EXPECT_EQ(target.topLevel, found);
+    EXPECT_EQ(target.control, child("Save order").handle);
+    EXPECT_NE(DescribePointerTarget(windows, target).find("Control: Save order [push button]"),
+              std::string::npos)
+        << DescribePointerTarget(windows, target);
+
     EXPECT_EQ(BuildChildList(windows, found).size(), children.size())
         << "the same controls keep their handles";
     EXPECT_EQ(BuildChildList(windows, found)[0].handle, children[0].handle);

@@ -81,16 +81,14 @@ WindowHandle AtspiControls::handleFor(AtspiAccessible* accessible) {
     return handle;
 }
 
-std::vector<WindowHandle> AtspiControls::controlsOf(unsigned int processId,
-                                                    const std::string& title) {
-    std::vector<WindowHandle> controls;
+AtspiAccessible* AtspiControls::windowOf(unsigned int processId, const std::string& title) {
     // Our own program cannot answer while this thread waits for the answer.
     if (!m_available || processId == 0 || processId == static_cast<unsigned int>(::getpid())) {
-        return controls;
+        return nullptr;
     }
     Ref<AtspiAccessible> desktop(atspi_get_desktop(0));
     if (!desktop) {
-        return controls;
+        return nullptr;
     }
     GError* error = nullptr;
     const gint programs = atspi_accessible_get_child_count(desktop.get(), &error);
@@ -103,20 +101,47 @@ std::vector<WindowHandle> AtspiControls::controlsOf(unsigned int processId,
         }
         // The program's windows: the one with the window's title, else its only one.
         const gint windows = atspi_accessible_get_child_count(program.get(), nullptr);
-        Ref<AtspiAccessible> match;
-        for (gint w = 0; w < windows && !match; ++w) {
+        for (gint w = 0; w < windows; ++w) {
             Ref<AtspiAccessible> window(
                 atspi_accessible_get_child_at_index(program.get(), w, nullptr));
             if (window && (windows == 1 || taken(atspi_accessible_get_name(window.get(), nullptr),
                                                  nullptr) == title)) {
-                match = std::move(window);
+                return window.release();
             }
         }
-        if (match) {
-            collect(match.get(), 0, controls);
-        }
+    }
+    return nullptr;
+}
+
+std::vector<WindowHandle> AtspiControls::controlsOf(unsigned int processId,
+                                                    const std::string& title) {
+    std::vector<WindowHandle> controls;
+    if (Ref<AtspiAccessible> window{windowOf(processId, title)}) {
+        collect(window.get(), 0, controls);
     }
     return controls;
+}
+
+WindowHandle AtspiControls::controlAt(unsigned int processId, const std::string& title,
+                                      ScreenPoint point) {
+    Ref<AtspiAccessible> current{windowOf(processId, title)};
+    WindowHandle found = kNoWindow;
+    for (int depth = 0; current && depth < kMaxDepth; ++depth) {
+        Ref<AtspiComponent> component(atspi_accessible_get_component_iface(current.get()));
+        if (!component) {
+            break;
+        }
+        GError* error = nullptr;
+        Ref<AtspiAccessible> inner(atspi_component_get_accessible_at_point(
+            component.get(), point.x, point.y, ATSPI_COORD_TYPE_SCREEN, &error));
+        std::unique_ptr<GError, ErrorFreer> dropped(error);
+        if (!inner || keyOf(inner.get()) == keyOf(current.get())) {
+            break;
+        }
+        found = handleFor(inner.get());
+        current = std::move(inner);
+    }
+    return found;
 }
 
 void AtspiControls::collect(AtspiAccessible* parent, int depth, std::vector<WindowHandle>& into) {

@@ -33,6 +33,9 @@ public:
     // before its children; empty when the program shows no accessibility tree.
     std::vector<WindowHandle> controlsOf(unsigned int processId, const std::string& title);
 
+    // The innermost control at `point` on the screen inside that window; kNoWindow when none.
+    WindowHandle controlAt(unsigned int processId, const std::string& title, ScreenPoint point);
+
     // The control's name (its label); empty when it has none or has gone.
     std::string name(WindowHandle control);
     // The text the control holds (a text field's contents), asked with the request time-out.
@@ -47,6 +50,9 @@ public:
     std::optional<ScreenRect> extents(WindowHandle control);
 
 private:
+    // The accessible of the program's window titled `title` (its only one when it has one), with
+    // a reference the caller gives up; null when there is none.
+    _AtspiAccessible* windowOf(unsigned int processId, const std::string& title);
     _AtspiAccessible* find(WindowHandle control) const;
     WindowHandle handleFor(_AtspiAccessible* accessible);
     void collect(_AtspiAccessible* parent, int depth, std::vector<WindowHandle>& into);

@@ -357,6 +357,20 @@ PointerTarget X11Windows::underPointer() {
     }
     target.topLevel = static_cast<WindowHandle>(topLevel);
     target.control = static_cast<WindowHandle>(innermost);
+    if (topLevel == None) {
+        return target;
+    }
+    // Controls drawn inside the window are known to its accessibility tree only.
+    const auto processId =
+        x11::cardinalProperty(display, topLevel, x11::atom(display, "_NET_WM_PID"));
+    if (processId) {
+        const WindowHandle control =
+            controls().controlAt(static_cast<unsigned int>(*processId),
+                                 x11::windowTitle(display, topLevel), target.position);
+        if (control != kNoWindow) {
+            target.control = control;
+        }
+    }
     return target;
 }
 
