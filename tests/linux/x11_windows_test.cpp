@@ -56,6 +56,9 @@ TEST_F(X11WindowsTest, WindowsAreListedAndFoundByTheirTitles) {
     EXPECT_EQ(windows.text(kNoWindow), "");
     EXPECT_EQ(windows.text(0x7FFFFFF), "") << "a window that does not exist reads as empty";
     EXPECT_FALSE(windows.isVisible(0x7FFFFFF));
+    EXPECT_FALSE(windows.giveFocus(0x7FFFFFF));
+    EXPECT_EQ(windows.failure().rfind("XGetWindowAttributes: BadWindow", 0), 0u)
+        << windows.failure();
 }
 
 TEST_F(X11WindowsTest, AHiddenWindowIsLeftOutWhenHiddenWindowsAreExcluded) {

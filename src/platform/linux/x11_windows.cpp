@@ -66,8 +66,8 @@ bool X11Windows::exists(WindowHandle window) {
     }
     X11ErrorTrap trap(display);
     XWindowAttributes attributes;
-    return XGetWindowAttributes(display, window, &attributes) != 0 &&
-           trap.check("XGetWindowAttributes").empty();
+    const Status got = XGetWindowAttributes(display, window, &attributes);
+    return note(trap.check("XGetWindowAttributes")) && got != 0;
 }
 
 bool X11Windows::windowManagerRuns() {
@@ -254,8 +254,8 @@ bool X11Windows::giveFocus(WindowHandle window) {
     }
     X11ErrorTrap trap(display);
     XWindowAttributes attributes;
-    if (!XGetWindowAttributes(display, window, &attributes) ||
-        !note(trap.check("XGetWindowAttributes"))) {
+    const Status got = XGetWindowAttributes(display, window, &attributes);
+    if (!note(trap.check("XGetWindowAttributes")) || got == 0) {
         return false;
     }
     // Only a window on the screen can take the focus (X answers BadMatch otherwise).
