@@ -1,6 +1,7 @@
 #include "ui/script_text_window.hpp"
 
 #include "app/runtime.hpp"
+#include "app/window_positions.hpp"
 #include "scripttext/script_text.hpp"
 #include "ui/key_code_builder.hpp"
 #include "ui/value_list_aid.hpp"
@@ -74,6 +75,11 @@ ScriptTextWindow::ScriptTextWindow(Runtime& runtime, ScriptOwner owner, std::int
     layout->addWidget(m_editor, 1);
     layout->addLayout(buttons);
     resize(760, 480);
+    const WindowPositions positions(
+        WindowPositions::FileFor(m_runtime.dataFolder, m_runtime.user.USER));
+    if (const auto placement = positions.load(kScriptTextWindowName)) {
+        setGeometry(placement->x, placement->y, placement->width, placement->height);
+    }
 
     if (m_runtime.store) {
         if (const auto text =
@@ -99,6 +105,15 @@ bool ScriptTextWindow::save() {
     }
     return TextToScript(*m_runtime.store, m_owner, m_ownerId, m_editor->toPlainText().toStdString(),
                         m_runtime.platform.dialogs) == ScriptTextSave::Saved;
+}
+
+void ScriptTextWindow::done(int result) {
+    const auto shape = geometry();
+    WindowPositions positions(WindowPositions::FileFor(m_runtime.dataFolder, m_runtime.user.USER));
+    // A place that cannot be kept is no reason to keep the window open.
+    positions.save(kScriptTextWindowName,
+                   {shape.x(), shape.y(), shape.width(), shape.height(), WindowState::Normal});
+    QDialog::done(result);
 }
 
 void ScriptTextWindow::openReference() {

@@ -37,6 +37,9 @@ public:
     bool save();
     void openReference();
 
+    // Keeps the window's size and place under its name when it closes.
+    void done(int result) override;
+
 private:
     Runtime& m_runtime;
     ScriptOwner m_owner;

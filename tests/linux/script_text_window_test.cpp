@@ -3,6 +3,7 @@
 // windows, with boxes and file choosers scripted. Leaves a picture
 // of the text window (script_text.png) in the build folder.
 
+#include "app/window_positions.hpp"
 #include "linux/modal_driver.hpp"
 #include "linux/window_test_desktop.hpp"
 #include "store/script_template_detail_record.hpp"
@@ -189,6 +190,22 @@ TEST_F(ScriptTextWindowTest, ATemplatePickedFromTheListIsInsertedWithItsPromptsA
     EXPECT_EQ(list.rows()->topLevelItem(4)->text(0), "5");
     EXPECT_EQ(list.rows()->topLevelItem(4)->text(2), "for Acme");
     EXPECT_EQ(runtime.templateTokens.current(), "Acme");
+}
+
+TEST_F(ScriptTextWindowTest, TheWindowKeepsItsSizeAndPlaceUnderItsName) {
+    {
+        ScriptTextWindow window(runtime, ScriptOwner::Task, taskId);
+        window.setGeometry(40, 50, 500, 300);
+        window.accept();
+    }
+    const WindowPositions positions(
+        WindowPositions::FileFor(runtime.dataFolder, runtime.user.USER));
+    const auto kept = positions.load("Script:EditAsText");
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->width, 500);
+    EXPECT_EQ(kept->height, 300);
+    ScriptTextWindow again(runtime, ScriptOwner::Task, taskId);
+    EXPECT_EQ(again.geometry().size(), QSize(500, 300));
 }
 
 } // namespace
