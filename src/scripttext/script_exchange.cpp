@@ -1,6 +1,7 @@
 #include "scripttext/script_exchange.hpp"
 
 #include "core/fixed_text.hpp"
+#include "scripttext/batch_progress.hpp"
 #include "scripttext/exchange_mapping.hpp"
 #include "scripttext/owned_items.hpp"
 #include "store/script_template_detail_record.hpp"
@@ -20,16 +21,21 @@ namespace t = script_exchange_texts;
 
 template <class R>
 ExchangeOutcome exportItems(RecordStore& store, std::int32_t ownerId,
-                            const std::filesystem::path& file, Dialogs& dialogs) {
+                            const std::filesystem::path& file, Dialogs& dialogs,
+                            const ProgressSink& sink) {
     std::vector<ExchangeRecord> records;
     std::optional<std::string> failure;
     try {
-        for (const auto& item : OwnedItemsOf<R>(store, ownerId)) {
+        const auto items = OwnedItemsOf<R>(store, ownerId);
+        BatchProgress progress(sink, items.size());
+        for (const auto& item : items) {
             if (auto record = ExchangeRecordOf(item)) {
                 records.push_back(std::move(*record));
             }
+            progress.step();
         }
         failure = WriteExchangeFile(file, records);
+        progress.finish();
     } catch (const StoreError& error) {
         failure = error.errorPart();
     }
@@ -47,7 +53,8 @@ bool isDuplicateKey(const StoreError& error) {
 
 template <class R>
 ExchangeOutcome importItems(RecordStore& store, std::int32_t ownerId,
-                            const std::filesystem::path& file, Dialogs& dialogs) {
+                            const std::filesystem::path& file, Dialogs& dialogs,
+                            const ProgressSink& sink) {
     const auto content = ReadExchangeFile(file);
     if (content.problem) {
         dialogs.message(std::string(t::kImportErrorTitle),
@@ -65,7 +72,9 @@ ExchangeOutcome importItems(RecordStore& store, std::int32_t ownerId,
             taken.insert(item.Sequence);
         }
         std::int32_t next = taken.empty() ? 0 : *taken.rbegin() + 1;
+        BatchProgress progress(sink, content.records.size());
         for (const auto& record : content.records) {
+            progress.step();
             R item;
             if (!ReadExchangeRecord(record, item)) {
                 const auto action = clipTrailingBlanks(record.action);
@@ -99,6 +108,7 @@ ExchangeOutcome importItems(RecordStore& store, std::int32_t ownerId,
             ++added;
         }
         transaction.commit();
+        progress.finish();
     } catch (const StoreError& error) {
         dialogs.message(std::string(t::kErrorTitle),
                         std::string(t::kErrorAdding) + error.errorPart(), MessageIcon::Error);
@@ -110,39 +120,43 @@ ExchangeOutcome importItems(RecordStore& store, std::int32_t ownerId,
 } // namespace
 
 ExchangeOutcome ExportScriptItems(RecordStore& store, ScriptOwner owner, std::int32_t ownerId,
-                                  const std::filesystem::path& file, Dialogs& dialogs) {
+                                  const std::filesystem::path& file, Dialogs& dialogs,
+                                  const ProgressSink& progress) {
     return owner == ScriptOwner::Task
-               ? exportItems<ScriptingRecord>(store, ownerId, file, dialogs)
-               : exportItems<ScriptTemplateDetailRecord>(store, ownerId, file, dialogs);
+               ? exportItems<ScriptingRecord>(store, ownerId, file, dialogs, progress)
+               : exportItems<ScriptTemplateDetailRecord>(store, ownerId, file, dialogs, progress);
 }
 
 ExchangeOutcome ImportScriptItems(RecordStore& store, ScriptOwner owner, std::int32_t ownerId,
-                                  const std::filesystem::path& file, Dialogs& dialogs) {
+                                  const std::filesystem::path& file, Dialogs& dialogs,
+                                  const ProgressSink& progress) {
     return owner == ScriptOwner::Task
-               ? importItems<ScriptingRecord>(store, ownerId, file, dialogs)
-               : importItems<ScriptTemplateDetailRecord>(store, ownerId, file, dialogs);
+               ? importItems<ScriptingRecord>(store, ownerId, file, dialogs, progress)
+               : importItems<ScriptTemplateDetailRecord>(store, ownerId, file, dialogs, progress);
 }
 
 std::optional<std::string> ExportScript(RecordStore& store, ScriptOwner owner, std::int32_t ownerId,
-                                        const std::string& lastName, Dialogs& dialogs) {
+                                        const std::string& lastName, Dialogs& dialogs,
+                                        const ProgressSink& progress) {
     const auto chosen =
         dialogs.chooseSaveFile(std::string(t::kExportTitle), lastName, std::string(t::kFilter));
     if (!chosen) {
         return std::nullopt;
     }
     const auto name = WithExchangeExtension(*chosen);
-    ExportScriptItems(store, owner, ownerId, name, dialogs);
+    ExportScriptItems(store, owner, ownerId, name, dialogs, progress);
     return name;
 }
 
 std::optional<std::string> ImportScript(RecordStore& store, ScriptOwner owner, std::int32_t ownerId,
-                                        const std::string& lastName, Dialogs& dialogs) {
+                                        const std::string& lastName, Dialogs& dialogs,
+                                        const ProgressSink& progress) {
     const auto chosen =
         dialogs.chooseOpenFile(std::string(t::kImportTitle), lastName, std::string(t::kFilter));
     if (!chosen) {
         return std::nullopt;
     }
-    ImportScriptItems(store, owner, ownerId, *chosen, dialogs);
+    ImportScriptItems(store, owner, ownerId, *chosen, dialogs, progress);
     return *chosen;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/split_command_line.hpp"
 #include "script/script_actions.hpp"
 #include "script/script_items.hpp"
+#include "scripttext/batch_progress.hpp"
 #include "scripttext/owned_items.hpp"
 #include "store/script_template_detail_record.hpp"
 #include "store/scripting_record.hpp"
@@ -62,11 +63,15 @@ std::string ProgramFolder(std::string_view command) {
 
 TemplateCopy CopyScriptTemplateToScript(RecordStore& store, std::int32_t templateId,
                                         std::int32_t taskId, TemplateTokenValues& values,
-                                        TemplateTokenPrompts& prompts, Dialogs& dialogs) {
+                                        TemplateTokenPrompts& prompts, Dialogs& dialogs,
+                                        const ProgressSink& sink) {
     TemplateCopy copy;
     std::vector<ScriptingRecord> items;
     try {
-        for (const auto& detail : OwnedItemsOf<ScriptTemplateDetailRecord>(store, templateId)) {
+        const auto details = OwnedItemsOf<ScriptTemplateDetailRecord>(store, templateId);
+        BatchProgress progress(sink, details.size());
+        for (const auto& detail : details) {
+            progress.step();
             if (clipTrailingBlanks(detail.Action).empty()) {
                 continue;
             }
@@ -117,6 +122,7 @@ TemplateCopy CopyScriptTemplateToScript(RecordStore& store, std::int32_t templat
             ++copy.added;
         }
         transaction.commit();
+        progress.finish();
     } catch (const StoreError& error) {
         dialogs.message(std::string(t::kErrorTitle),
                         std::string(t::kErrorAdding) + error.errorPart(), MessageIcon::Error);
@@ -126,7 +132,7 @@ TemplateCopy CopyScriptTemplateToScript(RecordStore& store, std::int32_t templat
 }
 
 int CopyScriptTemplateDetails(RecordStore& store, std::int32_t sourceId, std::int32_t targetId,
-                              Dialogs& dialogs) {
+                              Dialogs& dialogs, const ProgressSink& sink) {
     if (sourceId == 0 || targetId == 0) {
         return 0;
     }
@@ -139,7 +145,10 @@ int CopyScriptTemplateDetails(RecordStore& store, std::int32_t sourceId, std::in
             taken.insert(detail.Sequence);
         }
         int offset = 0;
-        for (auto detail : OwnedItemsOf<ScriptTemplateDetailRecord>(store, sourceId)) {
+        auto details = OwnedItemsOf<ScriptTemplateDetailRecord>(store, sourceId);
+        BatchProgress progress(sink, details.size());
+        for (auto& detail : details) {
+            progress.step();
             detail.WIZ_ID = targetId;
             while (taken.contains(detail.Sequence + offset) && offset < kTemplateSequenceTries) {
                 ++offset;
@@ -160,6 +169,7 @@ int CopyScriptTemplateDetails(RecordStore& store, std::int32_t sourceId, std::in
             ++copied;
         }
         transaction.commit();
+        progress.finish();
     } catch (const StoreError& error) {
         dialogs.message(std::string(t::kCopyErrorTitle),
                         std::string(t::kErrorCopying) + "\r" + error.errorPart(),
@@ -169,14 +179,18 @@ int CopyScriptTemplateDetails(RecordStore& store, std::int32_t sourceId, std::in
     return copied;
 }
 
-int DeleteScriptTemplateDetails(RecordStore& store, std::int32_t templateId) {
+int DeleteScriptTemplateDetails(RecordStore& store, std::int32_t templateId,
+                                const ProgressSink& sink) {
     const auto details = OwnedItemsOf<ScriptTemplateDetailRecord>(store, templateId);
+    BatchProgress progress(sink, details.size());
     Transaction transaction(store);
     Table<ScriptTemplateDetailRecord> table(store);
     for (const auto& detail : details) {
         table.remove(detail);
+        progress.step();
     }
     transaction.commit();
+    progress.finish();
     return static_cast<int>(details.size());
 }
 

@@ -3,6 +3,7 @@
 // tokens on the way), copying a template's items to another template, and deleting them.
 
 #include "platform/dialogs.hpp"
+#include "script/verify_links.hpp"
 #include "scripttext/template_tokens.hpp"
 #include "store/record_store.hpp"
 
@@ -35,7 +36,8 @@ struct TemplateCopy {
 // item " and the error ("Error!") and the others are still added.
 TemplateCopy CopyScriptTemplateToScript(RecordStore& store, std::int32_t templateId,
                                         std::int32_t taskId, TemplateTokenValues& values,
-                                        TemplateTokenPrompts& prompts, Dialogs& dialogs);
+                                        TemplateTokenPrompts& prompts, Dialogs& dialogs,
+                                        const ProgressSink& progress = {});
 
 // CopyScriptTemplateDetails: the items of template `sourceId` copied to template `targetId`,
 // each keeping its sequence plus an offset that rises past taken numbers and carries over to the
@@ -43,11 +45,12 @@ TemplateCopy CopyScriptTemplateToScript(RecordStore& store, std::int32_t templat
 // copied; a failure other than a taken number shows "Error adding script record:" and drops that
 // item.
 int CopyScriptTemplateDetails(RecordStore& store, std::int32_t sourceId, std::int32_t targetId,
-                              Dialogs& dialogs);
+                              Dialogs& dialogs, const ProgressSink& progress = {});
 
 // DeleteScriptTemplateDetails: deletes every item of template `templateId` in one transaction;
 // returns how many. Throws StoreError (nothing is deleted then).
-int DeleteScriptTemplateDetails(RecordStore& store, std::int32_t templateId);
+int DeleteScriptTemplateDetails(RecordStore& store, std::int32_t templateId,
+                                const ProgressSink& progress = {});
 
 // The start-in folder a Start Program item takes from its command: the folder of the program
 // (the first word of the command line), or empty when the program is named without one.

@@ -6,6 +6,7 @@
 #include "script/script_items.hpp"
 #include "scripttext/script_exchange.hpp"
 #include "scripttext/script_templates.hpp"
+#include "ui/progress_window.hpp"
 #include "ui/script_item_editor.hpp"
 #include "ui/script_template_list.hpp"
 #include "ui/script_text_window.hpp"
@@ -191,8 +192,10 @@ void ScriptList::exportItems() {
     if (!m_runtime.store) {
         return;
     }
-    if (auto name = ExportScript(*m_runtime.store, ScriptOwner::Task, m_taskId,
-                                 m_runtime.exchangeFileName, m_runtime.platform.dialogs)) {
+    ProgressWindow progress(this, "Exporting Script Items");
+    if (auto name =
+            ExportScript(*m_runtime.store, ScriptOwner::Task, m_taskId, m_runtime.exchangeFileName,
+                         m_runtime.platform.dialogs, progress.sink())) {
         m_runtime.exchangeFileName = std::move(*name);
     }
 }
@@ -201,8 +204,10 @@ void ScriptList::importItems() {
     if (!m_runtime.store) {
         return;
     }
-    if (auto name = ImportScript(*m_runtime.store, ScriptOwner::Task, m_taskId,
-                                 m_runtime.exchangeFileName, m_runtime.platform.dialogs)) {
+    ProgressWindow progress(this, "Importing Script Items");
+    if (auto name =
+            ImportScript(*m_runtime.store, ScriptOwner::Task, m_taskId, m_runtime.exchangeFileName,
+                         m_runtime.platform.dialogs, progress.sink())) {
         m_runtime.exchangeFileName = std::move(*name);
         reload();
     }
@@ -217,8 +222,9 @@ void ScriptList::insertTemplate() {
         return;
     }
     QtTemplateTokenPrompts prompts(m_runtime, this);
+    ProgressWindow progress(this, "Importing Template");
     CopyScriptTemplateToScript(*m_runtime.store, *templateId, m_taskId, m_runtime.templateTokens,
-                               prompts, m_runtime.platform.dialogs);
+                               prompts, m_runtime.platform.dialogs, progress.sink());
     reload();
 }
 

@@ -9,6 +9,7 @@
 #include "scripttext/script_template_store.hpp"
 #include "scripttext/script_templates.hpp"
 #include "store/store_error.hpp"
+#include "ui/progress_window.hpp"
 #include "ui/script_text_window.hpp"
 
 #include <QDialogButtonBox>
@@ -153,8 +154,10 @@ void ScriptTemplateForm::exportItems() {
     if (!ensureWritten()) {
         return;
     }
-    if (auto name = ExportScript(*m_runtime.store, ScriptOwner::Template, m_record.WIZ_ID,
-                                 m_runtime.exchangeFileName, m_runtime.platform.dialogs)) {
+    ProgressWindow progress(this, "Exporting Script Items");
+    if (auto name =
+            ExportScript(*m_runtime.store, ScriptOwner::Template, m_record.WIZ_ID,
+                         m_runtime.exchangeFileName, m_runtime.platform.dialogs, progress.sink())) {
         m_runtime.exchangeFileName = std::move(*name);
     }
 }
@@ -163,8 +166,10 @@ void ScriptTemplateForm::importItems() {
     if (!ensureWritten()) {
         return;
     }
-    if (auto name = ImportScript(*m_runtime.store, ScriptOwner::Template, m_record.WIZ_ID,
-                                 m_runtime.exchangeFileName, m_runtime.platform.dialogs)) {
+    ProgressWindow progress(this, "Importing Script Items");
+    if (auto name =
+            ImportScript(*m_runtime.store, ScriptOwner::Template, m_record.WIZ_ID,
+                         m_runtime.exchangeFileName, m_runtime.platform.dialogs, progress.sink())) {
         m_runtime.exchangeFileName = std::move(*name);
     }
     reloadItems();
@@ -181,7 +186,8 @@ void ScriptTemplateForm::clearItems() {
         return;
     }
     try {
-        DeleteScriptTemplateDetails(*m_runtime.store, m_record.WIZ_ID);
+        ProgressWindow progress(this, "Deleting Script");
+        DeleteScriptTemplateDetails(*m_runtime.store, m_record.WIZ_ID, progress.sink());
     } catch (const StoreError& error) {
         m_runtime.platform.dialogs.message("Error", error.errorPart(), MessageIcon::Error);
     }

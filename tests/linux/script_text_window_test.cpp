@@ -1,6 +1,6 @@
 // The script text window and its key reference on a real database, the script list's export and
-// import, picking a template and inserting it with its prompts answered, and the template prompt
-// windows, with boxes and file choosers scripted. Leaves a picture
+// import, picking a template and inserting it with its prompts answered, the template prompt
+// windows and the progress window, with boxes and file choosers scripted. Leaves a picture
 // of the text window (script_text.png) in the build folder.
 
 #include "app/window_positions.hpp"
@@ -10,6 +10,7 @@
 #include "store/script_template_record.hpp"
 #include "store/scripting_record.hpp"
 #include "ui/key_code_builder.hpp"
+#include "ui/progress_window.hpp"
 #include "ui/script_list.hpp"
 #include "ui/script_template_list.hpp"
 #include "ui/script_text_window.hpp"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -206,6 +208,17 @@ TEST_F(ScriptTextWindowTest, TheWindowKeepsItsSizeAndPlaceUnderItsName) {
     EXPECT_EQ(kept->height, 300);
     ScriptTextWindow again(runtime, ScriptOwner::Task, taskId);
     EXPECT_EQ(again.geometry().size(), QSize(500, 300));
+}
+
+TEST_F(ScriptTextWindowTest, AProgressWindowAppearsWithTheFirstReport) {
+    ProgressWindow progress(nullptr, "Importing Script Items");
+    EXPECT_EQ(progress.window(), nullptr);
+    progress.sink()(0);
+    progress.sink()(50);
+    ASSERT_NE(progress.window(), nullptr);
+    EXPECT_EQ(progress.window()->windowTitle(), "Processing Records");
+    EXPECT_EQ(progress.window()->labelText(), "Importing Script Items\n50% Completed");
+    EXPECT_EQ(progress.window()->value(), 50);
 }
 
 } // namespace

@@ -161,5 +161,18 @@ TEST_F(ScriptExchangeTest, TemplateItemsExchangeUnderTheirTemplate) {
                                               "9:0:from template"}));
 }
 
+TEST_F(ScriptExchangeTest, ProgressRunsFromZeroToOneHundredOnce) {
+    const auto task = addTask();
+    writeText(file(), "Comment\ta\t\t\t\t\t\nComment\tb\t\t\t\t\t\nComment\tc\t\t\t\t\t\n");
+    std::vector<int> percents;
+    ImportScriptItems(store(), ScriptOwner::Task, task, file(), m_dialogs,
+                      [&](int percent) { percents.push_back(percent); });
+    EXPECT_EQ(percents, (std::vector<int>{0, 33, 66, 100}));
+    percents.clear();
+    ExportScriptItems(store(), ScriptOwner::Task, addTask("empty"), file("empty.vts"), m_dialogs,
+                      [&](int percent) { percents.push_back(percent); });
+    EXPECT_EQ(percents, (std::vector<int>{0, 100}));
+}
+
 } // namespace
 } // namespace vt
