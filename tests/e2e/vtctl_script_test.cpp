@@ -1,6 +1,6 @@
 // The real `vtctl task` and `vtctl script` run as processes on a scratch data folder: a task added
-// from JSON, given a script from text, shown back identical, exchanged through a file, and a
-// wrong script refused without changing anything.
+// from JSON (stamped as the folder's settings say), given a script from text, shown back identical,
+// exchanged through a file, and a wrong script refused without changing anything.
 
 #include "store/program_schema.hpp"
 #include "store/record_store.hpp"
@@ -64,6 +64,7 @@ const std::string kScript = "COMMENT \"Save the report\"\n"
                             "EXIT\n";
 
 TEST_F(VtctlScriptTest, ATaskFromJsonTakesAScriptFromTextAndShowsItBackIdentical) {
+    std::ofstream(m_folder / "di98.INI") << "[Vantoric]\nUserID=ann\n";
     const auto id = addTask(R"({"ScheduleType": "Once", "Date": "2027-03-01", "Time": "09:00",
                                "Command": "N/A"})");
     ASSERT_FALSE(id.isEmpty());
@@ -73,6 +74,8 @@ TEST_F(VtctlScriptTest, ATaskFromJsonTakesAScriptFromTextAndShowsItBackIdentical
     EXPECT_NE(shown.out.find("\"Date\": \"2027-03-01\""), std::string::npos) << shown.out;
     EXPECT_NE(shown.out.find("\"Category\": \"General\""), std::string::npos)
         << "completed as the editor's OK does: " << shown.out;
+    EXPECT_NE(shown.out.find("\"ChangedBy\": \"ann\""), std::string::npos)
+        << "stamped with the user id of the data folder's settings: " << shown.out;
     EXPECT_NE(vtctl({"task", "list"}).out.find("\"ID\": " + id.toStdString()), std::string::npos);
 
     const auto replaced = vtctl({"script", "replace", "--id", id, "-"}, kScript);

@@ -1,12 +1,17 @@
 #include "task_command.hpp"
 
+#include "app/user_identity.hpp"
 #include "command_arguments.hpp"
 #include "core/date_format.hpp"
 #include "occurrences_command.hpp"
 #include "platform/linux/posix_user_account.hpp"
+#include "platform/linux/qt_locale_forms.hpp"
 #include "schedule/delete_task.hpp"
 #include "schedule/save_task.hpp"
 #include "script/script_items.hpp"
+#include "store/config_access.hpp"
+#include "store/database_config_store.hpp"
+#include "store/settings.hpp"
 #include "store/store_error.hpp"
 #include "store/table.hpp"
 #include "stream_dialogs.hpp"
@@ -27,15 +32,26 @@ void listTasks(RecordStore& data, std::ostream& out) {
     out << TasksToJson(tasks) << '\n';
 }
 
-void addTask(RecordStore& data, const std::string& json, const Clock& clock, std::ostream& out,
-             std::ostream& err) {
+// Who saves and in which date form, as the running program would: from the settings of the
+// data folder (its configuration store and di98.INI) and the login.
+NormaliseContext contextOf(RecordStore& data, const std::filesystem::path& folder,
+                           const Clock& clock) {
+    DatabaseConfigStore configStore(data);
+    ConfigAccess config(configStore, folder / ConfigAccess::kSettingsIniName);
+    const PosixUserAccount account;
+    const auto settings = LoadSettings(config, account);
+    const auto identity = ResolveUserIdentity(settings, account, std::nullopt);
+    return {identity.USERID, clock, settings.dateStyle(systemLocaleForms())};
+}
+
+void addTask(RecordStore& data, const std::filesystem::path& folder, const std::string& json,
+             const Clock& clock, std::ostream& out, std::ostream& err) {
     ScheduleRecord task = TaskFromJson(json);
     // A new task: the store gives it its ID.
     task.RowId = 0;
     task.ID = 0;
     StreamDialogs dialogs(err);
-    const NormaliseContext context{PosixUserAccount().loginName(), clock, DateStyle{}};
-    SaveTask(data, task, context, dialogs);
+    SaveTask(data, task, contextOf(data, folder, clock), dialogs);
     out << task.ID << '\n';
 }
 
@@ -63,14 +79,15 @@ int RunTask(const std::vector<std::string>& arguments, std::istream& in, std::os
         const auto& action = arguments.front();
         const auto rest =
             SplitCommandArguments({arguments.begin() + 1, arguments.end()}, {"--data", "--id"});
-        const auto data = OpenUserData(RequiredDataFolder(rest));
+        const std::filesystem::path folder = RequiredDataFolder(rest);
+        const auto data = OpenUserData(folder);
         if (action == "list") {
             listTasks(*data, out);
         } else if (action == "show") {
             out << TaskToJson(RequiredTask(*data, RequiredTaskId(rest))) << '\n';
         } else if (action == "add") {
-            addTask(*data, ReadInputText(RequiredWord(rest, "a task file or -"), in), clock, out,
-                    err);
+            addTask(*data, folder, ReadInputText(RequiredWord(rest, "a task file or -"), in), clock,
+                    out, err);
         } else if (action == "remove") {
             removeTask(*data, RequiredTaskId(rest));
         } else {
