@@ -1,8 +1,10 @@
 // Exchange files as they arrive from elsewhere: reading never crashes, a readable file's records
-// are mapped to items, and records written back read the same.
+// become items as importing and "Start Script" take them, and records written back read the
+// same.
 
 #include "scripttext/exchange_file.hpp"
 #include "scripttext/exchange_mapping.hpp"
+#include "scripttext/script_file.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,12 +14,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto content = vt::ParseExchangeText(text);
-    for (const auto& record : content.records) {
-        vt::ScriptItemBody item;
-        if (vt::ReadExchangeRecord(record, item)) {
-            vt::NormaliseExchangedItem(item);
-            (void)vt::ExchangeRecordOf(item);
-        }
+    for (const auto& item : vt::ScriptFileItems(content).items) {
+        (void)vt::ExchangeRecordOf(item);
     }
     if (!content.problem) {
         const auto again = vt::ParseExchangeText(vt::FormatExchangeText(content.records));

@@ -4,6 +4,7 @@
 #include "scripttext/batch_progress.hpp"
 #include "scripttext/exchange_mapping.hpp"
 #include "scripttext/owned_items.hpp"
+#include "scripttext/script_file.hpp"
 #include "store/script_template_detail_record.hpp"
 #include "store/scripting_record.hpp"
 #include "store/store_error.hpp"
@@ -55,11 +56,15 @@ template <class R>
 ExchangeOutcome importItems(RecordStore& store, std::int32_t ownerId,
                             const std::filesystem::path& file, Dialogs& dialogs,
                             const ProgressSink& sink) {
-    const auto content = ReadExchangeFile(file);
+    const auto content = ReadScriptFile(file);
     if (content.problem) {
         dialogs.message(std::string(t::kImportErrorTitle),
                         ExchangeProblemMessage(file, *content.problem), MessageIcon::Error);
         return {};
+    }
+    for (const auto& action : content.unknownActions) {
+        dialogs.message(std::string(t::kImportErrorTitle),
+                        std::string(t::kUnrecognizedAction) + action, MessageIcon::Error);
     }
     int added = 0;
     try {
@@ -72,20 +77,11 @@ ExchangeOutcome importItems(RecordStore& store, std::int32_t ownerId,
             taken.insert(item.Sequence);
         }
         std::int32_t next = taken.empty() ? 0 : *taken.rbegin() + 1;
-        BatchProgress progress(sink, content.records.size());
-        for (const auto& record : content.records) {
+        BatchProgress progress(sink, content.items.size());
+        for (const auto& body : content.items) {
             progress.step();
             R item;
-            if (!ReadExchangeRecord(record, item)) {
-                const auto action = clipTrailingBlanks(record.action);
-                if (!action.empty()) {
-                    dialogs.message(std::string(t::kImportErrorTitle),
-                                    std::string(t::kUnrecognizedAction) + std::string(action),
-                                    MessageIcon::Error);
-                }
-                continue;
-            }
-            NormaliseExchangedItem(item);
+            static_cast<ScriptItemBody&>(item) = body;
             ItemOwner<R>::of(item) = ownerId;
             for (int tries = 0; taken.contains(next) && tries < kSequenceTries; ++tries) {
                 ++next;
