@@ -1,9 +1,11 @@
 #include "ui/template_token_prompts.hpp"
 
 #include "app/runtime.hpp"
+#include "script/window_list.hpp"
 #include "ui/key_code_builder.hpp"
 #include "ui/value_list_aid.hpp"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,7 +36,7 @@ PromptLook lookOf(TokenPromptKind kind) {
 } // namespace
 
 TemplateTokenAsk::TemplateTokenAsk(Runtime& runtime, TokenPromptKind kind, const QString& prompt,
-                                   const QString& prefill, QWidget* parent)
+                                   const QString& prefill, Windows* windows, QWidget* parent)
     : QDialog(parent)
     , m_runtime(runtime) {
     const auto look = lookOf(kind);
@@ -57,6 +59,20 @@ TemplateTokenAsk::TemplateTokenAsk(Runtime& runtime, TokenPromptKind kind, const
         entryRow->addWidget(browse);
     }
     layout->addLayout(entryRow);
+    if (kind == TokenPromptKind::Window && windows != nullptr) {
+        m_windowChoice = new QComboBox(this);
+        m_windowChoice->setObjectName("windows");
+        m_windowChoice->addItem("(pick a window)");
+        for (const auto& window : BuildWindowList(*windows, HiddenWindows::Exclude)) {
+            m_windowChoice->addItem(QString::fromStdString(window.title));
+        }
+        connect(m_windowChoice, &QComboBox::activated, this, [this](int index) {
+            if (index > 0) {
+                m_entry->setText(m_windowChoice->itemText(index));
+            }
+        });
+        layout->addWidget(m_windowChoice);
+    }
     if (kind == TokenPromptKind::Text) {
         layout->addWidget(new KeyCodeBuilder(*m_entry, this));
         layout->addWidget(new ValueListAid(*m_entry, ValueListAid::Clipboard::Offered, this));
@@ -79,7 +95,7 @@ std::optional<std::string> QtTemplateTokenPrompts::ask(TokenPromptKind kind,
                                                        const std::string& prompt,
                                                        const std::string& prefill) {
     TemplateTokenAsk window(m_runtime, kind, QString::fromStdString(prompt),
-                            QString::fromStdString(prefill), m_parent);
+                            QString::fromStdString(prefill), m_windows, m_parent);
     if (window.exec() != QDialog::Accepted) {
         return std::nullopt;
     }

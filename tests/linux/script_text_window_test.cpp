@@ -9,6 +9,7 @@
 #include "store/script_template_detail_record.hpp"
 #include "store/script_template_record.hpp"
 #include "store/scripting_record.hpp"
+#include "support/fake_windows.hpp"
 #include "ui/key_code_builder.hpp"
 #include "ui/progress_window.hpp"
 #include "ui/script_list.hpp"
@@ -142,6 +143,17 @@ TEST_F(ScriptTextWindowTest, ThePromptWindowsShowTheirPromptAndPrefill) {
     file.chooseFile();
     EXPECT_EQ(file.entry()->text(), "/var/log/app.log");
     EXPECT_EQ(dialogs.callsOf(test::DialogKind::ChooseOpenFile)[0].title, "Choose a File");
+
+    test::FakeWindows desktop;
+    desktop.addTopLevel("Untitled - Editor");
+    desktop.addTopLevel("Report.txt - Viewer");
+    TemplateTokenAsk window(runtime, TokenPromptKind::Window, "Target", "", &desktop);
+    ASSERT_NE(window.windowChoice(), nullptr);
+    ASSERT_EQ(window.windowChoice()->count(), 3);
+    EXPECT_EQ(window.windowChoice()->itemText(2), "Report.txt - Viewer");
+    emit window.windowChoice()->activated(2);
+    EXPECT_EQ(window.entry()->text(), "Report.txt - Viewer");
+    EXPECT_EQ(TemplateTokenAsk(runtime, TokenPromptKind::Window, "", "").windowChoice(), nullptr);
 }
 
 TEST_F(ScriptTextWindowTest, ATemplatePickedFromTheListIsInsertedWithItsPromptsAnswered) {
