@@ -17,7 +17,10 @@
 #include "platform/linux/qt_locale_forms.hpp"
 #include "platform/linux/system_clock.hpp"
 #include "platform/linux/termination_signals.hpp"
+#include "platform/linux/thread_sleeper.hpp"
 #include "platform/linux/x11_focused_window_text.hpp"
+#include "platform/linux/x11_input.hpp"
+#include "platform/linux/x11_windows.hpp"
 #include "ui/forward_mail_window.hpp"
 #include "ui/main_frame.hpp"
 #include "ui/qt_dispatch_windows.hpp"
@@ -52,8 +55,12 @@ int main(int argc, char** argv) {
     vt::PosixUserAccount account;
     vt::PosixProcesses processes;
     const vt::X11FocusedWindowText focusedWindow;
+    vt::X11Windows otherWindows;
+    vt::X11Input input;
+    vt::ThreadSleeper sleeper;
     const vt::PlatformServices platform{
-        clock, dialogs, clipboard, account, processes, vt::systemLocaleForms(), &focusedWindow};
+        clock,          dialogs,       clipboard, account, processes, vt::systemLocaleForms(),
+        &focusedWindow, &otherWindows, &input,    &sleeper};
 
     const auto chosen = vt::SelectDataFolder(std::filesystem::current_path(), commandLine.path,
                                              vt::XdgDataFolder(), dialogs);
