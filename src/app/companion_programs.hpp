@@ -14,7 +14,7 @@ inline constexpr std::string_view kBackupProgram = "VTBACK.EXE";
 inline constexpr std::string_view kBackupArgument = "VT97.TPS";
 
 inline constexpr std::string_view kReportsFailedTitle = "Error";
-// "|" of the original text is a line break.
+// The message is shown in two paragraphs.
 inline constexpr std::string_view kReportsFailed =
     "Unable to start VT_RPTS.EXE.\n\nStart using the Windows shortcut in the Vantoric folder.  If "
     "this fails, re-install Vantoric.";

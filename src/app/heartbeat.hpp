@@ -43,8 +43,8 @@ inline constexpr int kAnimationPhases = 7;
 inline constexpr int kTrayPhases = 4;
 // Without a folder watch the scan runs every this many ticks.
 inline constexpr int kScanEveryTicksWithoutWatch = 3;
-// How long a tick waits for the folder watch. The documented limit is 10 ms; waiting buys
-// nothing a second later, so the tick only looks and never holds up the frame's thread.
+// How long a tick waits for the folder watch, never more than 10 ms; waiting buys nothing a
+// second later, so the tick only looks and never holds up the frame's thread.
 inline constexpr std::chrono::milliseconds kFolderWatchWait{0};
 inline constexpr std::chrono::milliseconds kFolderWatchMaxWait{10};
 static_assert(kFolderWatchWait <= kFolderWatchMaxWait);

@@ -71,7 +71,7 @@ inline constexpr std::string_view kEmailTip = "Send this as an email message";
 inline constexpr std::string_view kCloseButton = "Cl&ose";
 inline constexpr std::string_view kCloseTip = "Close this message window";
 inline constexpr std::string_view kSnoozeCategory = "Snooze";
-// "\r" of the original text is a line break.
+// The added to-do's text follows on the next line.
 inline constexpr std::string_view kAddedToDoText = "Added to To Do List:\n";
 inline constexpr std::string_view kAddedToDoTitle = "Saved";
 inline constexpr std::string_view kAddedToDoStatus = "Added to To Do List";

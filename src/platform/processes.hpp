@@ -2,7 +2,7 @@
 // Starting programs and documents, and learning how started programs ended. Numbers keep the
 // meaning they have for the program's callers on every platform: exit code 259 means "still
 // running", error 2 "file not found", 3 "path not found", 5 "access denied", 1155 "no program
-// is associated with the document".
+// is associated with the file".
 
 #include <cstdint>
 #include <optional>

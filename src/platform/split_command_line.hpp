@@ -1,7 +1,6 @@
 #pragma once
-// A command line taken apart into the program and its arguments the way programs of the
-// original platform read their command lines: blanks and tabs separate, double quotes group,
-// backslashes escape a double quote.
+// A command line taken apart into the program and its arguments the way stored task commands
+// are written: blanks and tabs separate, double quotes group, backslashes escape a double quote.
 
 #include <string>
 #include <string_view>

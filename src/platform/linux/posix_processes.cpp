@@ -375,7 +375,7 @@ int PosixProcesses::openWithHandler(const std::string& operation, const fs::path
     if (pid < 0) {
         return error;
     }
-    // A handler that fails does so at once; one still running after a moment has the document
+    // A handler that fails does so at once; one still running after a moment has the file
     // open (xdg-open may wait for the program it started).
     const auto deadline = std::chrono::steady_clock::now() + m_shellSettle;
     for (;;) {

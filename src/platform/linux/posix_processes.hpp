@@ -6,8 +6,8 @@
 // Where a program is found: a name with a slash is a path (relative to the current folder); a
 // bare name is looked for in the program's own folder (where the companion programs live), then
 // on PATH; the desktop start also finds a document by a bare name in its folder. A command line
-// whose unquoted program path has blanks in it is read as the original platform reads it: the
-// shortest prefix up to a blank that names a program is the program.
+// whose unquoted program path has blanks in it keeps working for paths with blanks: the shortest
+// prefix up to a blank that names a program is the program.
 //
 // The window mode reaches the started program as the environment variable VANTORIC_SHOW_WINDOW
 // (the show-window number); programs that know it, such as the companion programs, honour it.

@@ -33,7 +33,7 @@ std::string textAt(std::span<const std::byte> bytes, std::size_t offset) {
     return std::string(reinterpret_cast<const char*>(bytes.data()) + offset);
 }
 
-TEST(SendMailBlock, HasTheDocumentedPackedLayout) {
+TEST(SendMailBlock, HoldsEachFieldAtItsPackedOffset) {
     MailMemory memory;
     const auto built = BuildSendMailBlock(sample(), memory);
     ASSERT_NE(built.block, kNoMailHandle);

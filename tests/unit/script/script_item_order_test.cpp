@@ -47,7 +47,7 @@ TEST_F(ScriptItemOrderTest, MovesOnePlaceOrAllTheWay) {
         {20, ItemMove::ToBottom, {"10:a", "20:c", "30:d", "40:b"}, 40},
     };
     for (const auto& c : cases) {
-        // Each case starts from the original order.
+        // Each case starts from the same unmoved order.
         ScriptItemOrder(store(), dialogs).renumber(m_task, 1);
         ScriptItems items(store());
         for (auto item : items.itemsOf(m_task)) {
