@@ -1,25 +1,15 @@
 #include "app/command_line.hpp"
 
+#include "core/fixed_text.hpp"
 #include "platform/dialogs.hpp"
-
-#include <algorithm>
-#include <cctype>
 
 namespace vt {
 
 namespace {
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) ==
-                      std::toupper(static_cast<unsigned char>(y));
-           });
-}
-
 // The text after `prefix` when `argument` starts with it (in any case).
 std::optional<std::string_view> valueAfter(std::string_view argument, std::string_view prefix) {
-    if (argument.size() < prefix.size() ||
-        !equalsIgnoringCase(argument.substr(0, prefix.size()), prefix)) {
+    if (!StartsWithIgnoringCase(argument, prefix)) {
         return std::nullopt;
     }
     return argument.substr(prefix.size());
@@ -42,11 +32,11 @@ SchedulerStart CommandLine::schedulerStart() const {
 CommandLine ParseCommandLine(std::span<const std::string> arguments) {
     CommandLine line;
     for (const auto& argument : arguments) {
-        if (equalsIgnoringCase(argument, "/I")) {
+        if (EqualIgnoringCase(argument, "/I")) {
             line.inactive = true;
-        } else if (equalsIgnoringCase(argument, "/CONFIG")) {
+        } else if (EqualIgnoringCase(argument, "/CONFIG")) {
             line.config = true;
-        } else if (equalsIgnoringCase(argument, "--exit-after-startup")) {
+        } else if (EqualIgnoringCase(argument, "--exit-after-startup")) {
             line.exitAfterStartup = true;
         } else if (const auto path = valueAfter(argument, "PATH=")) {
             auto folder = unquoted(*path);

@@ -6,8 +6,6 @@
 #include "store/settings.hpp"
 #include "store/settings_table.hpp"
 
-#include <algorithm>
-#include <cctype>
 #include <sodium.h>
 #include <stdexcept>
 
@@ -28,10 +26,7 @@ void initialiseSodium() {
 // The form a password is compared in: trailing blanks clipped (as a fixed-width field holds
 // it) and upper-cased, so that case never matters.
 std::string normalised(std::string_view password) {
-    std::string text(clipTrailingBlanks(password));
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
+    return UpperCased(clipTrailingBlanks(password));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "core/fixed_text.hpp"
 
+#include <algorithm>
+
 namespace vt {
 
 std::string_view clipTrailingBlanks(std::string_view text) {
@@ -19,14 +21,48 @@ std::string_view cutToWidth(std::string_view text, std::size_t maxBytes) {
     return text.substr(0, cut);
 }
 
+std::string Clipped(std::string_view text) {
+    return std::string(clipTrailingBlanks(text));
+}
+
+namespace {
+
+// ASCII only, whatever the process locale: names and keywords compare the same everywhere and
+// UTF-8 bytes are never changed.
+char upperAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+char lowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+} // namespace
+
 std::string UpperCased(std::string_view text) {
     std::string result(text);
     for (char& c : result) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
+        c = upperAscii(c);
     }
     return result;
+}
+
+std::string LowerCased(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) {
+        c = lowerAscii(c);
+    }
+    return result;
+}
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return upperAscii(x) == upperAscii(y);
+           });
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && EqualIgnoringCase(text.substr(0, prefix.size()), prefix);
 }
 
 } // namespace vt

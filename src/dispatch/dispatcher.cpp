@@ -23,10 +23,6 @@ namespace {
 
 namespace t = dispatch_texts;
 
-std::string clipped(std::string_view text) {
-    return std::string(clipTrailingBlanks(text));
-}
-
 bool showsMessage(const ScheduleRecord& task) {
     const auto type = clipTrailingBlanks(task.TaskType);
     return type == kTaskTypeDisplayMessage || type == kTaskTypeBoth;
@@ -144,7 +140,7 @@ void Dispatcher::ScanDueTasks() {
         }
     }
 
-    const std::string description = clipped(next->Description);
+    const std::string description = Clipped(next->Description);
     m_nextTaskText =
         std::string(cutToWidth(std::string(t::kNextPrefix) + description, kNextTaskTextWidth));
     m_trayTip = m_services.productName + " - " + description + " " +
@@ -179,7 +175,7 @@ bool Dispatcher::ask(const std::string& title, const std::string& text) {
 
 bool Dispatcher::skipRulesSkip(const ScheduleRecord& task) {
     const auto& clock = m_services.clock;
-    const std::string description = clipped(task.Description);
+    const std::string description = Clipped(task.Description);
     if (task.SkipIfMissed != 0) {
         const auto late = FIXDATE(task.Date, task.Time + kOverdueAfter);
         if (COMPAREDATE(late.date, late.time, clock.today(), clock.now()) < 0) {
@@ -239,7 +235,7 @@ PerformOutcome Dispatcher::PerformTask(const ScheduleRecord& due) {
         occurrence = commitOccurrence(due, task, skipped, consumed);
     } catch (const StoreError& error) {
         // Nothing was written: the occurrence is still due and the next scan tries again.
-        std::cerr << "vantoric: cannot move on the task " << clipped(due.Description) << ": "
+        std::cerr << "vantoric: cannot move on the task " << Clipped(due.Description) << ": "
                   << error.what() << '\n';
         recheckIn(kRetryRecheck);
         return PerformOutcome::Abandoned;
@@ -363,7 +359,7 @@ std::int32_t Dispatcher::startWork(const ScheduleRecord& task) {
         return 0;
     }
     return m_services.launcher
-        .LaunchProgram(LaunchRequest::forTask(clipped(task.Command), clipped(task.Path), task.ID))
+        .LaunchProgram(LaunchRequest::forTask(Clipped(task.Command), Clipped(task.Path), task.ID))
         .error;
 }
 

@@ -3,8 +3,6 @@
 #include "core/fixed_text.hpp"
 #include "script/script_loader.hpp"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -12,13 +10,6 @@ namespace vt {
 namespace {
 
 namespace t = launch_texts;
-
-std::string lowered(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return result;
-}
 
 std::string leftJustified(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
@@ -158,7 +149,7 @@ LaunchResult ProcessLauncher::start(const std::string& command, const LaunchRequ
     }
 
     const auto operation =
-        request.useDefaultVerb ? std::string("open") : lowered(clipTrailingBlanks(request.verb));
+        request.useDefaultVerb ? std::string("open") : LowerCased(clipTrailingBlanks(request.verb));
     const int error = shellStartWithRetries(command, operation, windowMode);
     if (error != 0 && !processStart) {
         m_services.dialogs.message(std::string(t::kErrorCodeCaption) + std::to_string(error),

@@ -13,10 +13,6 @@ namespace f = forward_texts;
 
 namespace {
 
-std::string clipped(std::string_view text) {
-    return std::string(clipTrailingBlanks(text));
-}
-
 void logEvent(MailServices& services, std::string_view kind, std::string_view line) {
     if (services.values.eventLog) {
         services.values.eventLog->LogEvent(kind, line);
@@ -70,16 +66,16 @@ bool SaveForwardRecipient(const std::filesystem::path& dataFolder,
 MailOutcome GenerateEmail(MailServices& services, std::string_view title, std::string_view body,
                           const ForwardRecipient& typed) {
     const ForwardRecipient recipient{
-        clipped(cutToWidth(typed.recipient, kForwardRecipientWidth)),
-        clipped(cutToWidth(typed.recipientName, kForwardRecipientNameWidth))};
-    const std::string subject = clipped(cutToWidth(title, kForwardTitleWidth));
+        Clipped(cutToWidth(typed.recipient, kForwardRecipientWidth)),
+        Clipped(cutToWidth(typed.recipientName, kForwardRecipientNameWidth))};
+    const std::string subject = Clipped(cutToWidth(title, kForwardTitleWidth));
     const std::string text(cutToWidth(body, kForwardBodyWidth));
     const Settings& settings = services.values.settings;
 
     MailOutcome outcome;
     if (settings.UseMAPI) {
         outcome = handToMapi(services, subject, text, recipient);
-    } else if (clipped(settings.Host).empty() || clipped(settings.Sender).empty()) {
+    } else if (Clipped(settings.Host).empty() || Clipped(settings.Sender).empty()) {
         const std::string notSetUp(mail_texts::kMailNotSetUp);
         services.dialogs.message(std::string(mail_texts::kNotSetUpTitle), notSetUp,
                                  MessageIcon::Error);
@@ -88,10 +84,10 @@ MailOutcome GenerateEmail(MailServices& services, std::string_view title, std::s
         MailMessage message;
         message.SERVERMODE = kServerModeMail;
         message.DEBUGFILE = (services.dataFolder / mail_texts::kMailLogFile).string();
-        message.MAILHOST = clipped(settings.Host);
-        message.FROM = clipped(settings.SenderName);
-        message.RETURNPATH = clipped(settings.Sender);
-        message.ORGANIZATION = clipped(cutToWidth(settings.Org, kOrgWidth));
+        message.MAILHOST = Clipped(settings.Host);
+        message.FROM = Clipped(settings.SenderName);
+        message.RETURNPATH = Clipped(settings.Sender);
+        message.ORGANIZATION = Clipped(cutToWidth(settings.Org, kOrgWidth));
         message.MAILER = std::string(f::kMailer);
         message.SUBJECT = subject.empty() ? std::string(f::kDefaultSubject) : subject;
         if (!recipient.recipient.empty() && recipient.recipient != mail_texts::kNotApplicable) {
@@ -103,7 +99,7 @@ MailOutcome GenerateEmail(MailServices& services, std::string_view title, std::s
         message.bodyBufferSize = kForwardBodyWidth;
 
         services.values.VARQ.set(value_names::kEmailHost, message.MAILHOST);
-        services.values.VARQ.set(value_names::kEmailSenderName, clipped(settings.SenderName));
+        services.values.VARQ.set(value_names::kEmailSenderName, Clipped(settings.SenderName));
         services.values.VARQ.set(value_names::kEmailReturnPath, message.RETURNPATH);
         if (message.TOADR.empty()) {
             outcome = {mail_codes::kNoRecipients, MailResultText(mail_codes::kNoRecipients)};
@@ -126,8 +122,8 @@ MailOutcome GenerateEmail(MailServices& services, std::string_view title, std::s
             services.values.VARQ.set(value_names::kMailError, outcome.errorText);
             services.dialogs.message(std::string(f::kStatusTitle),
                                      std::string(f::kNotSent) + "\r\rError:\r" + outcome.errorText +
-                                         "\r\rSender:" + clipped(settings.Sender) +
-                                         "\rHost:" + clipped(settings.Host),
+                                         "\r\rSender:" + Clipped(settings.Sender) +
+                                         "\rHost:" + Clipped(settings.Host),
                                      MessageIcon::Warning);
         }
     }

@@ -17,10 +17,6 @@ namespace {
 // How often the test looks whether the outside MAPI program has ended.
 constexpr std::chrono::milliseconds kMapiPollInterval{100};
 
-std::string clipped(std::string_view text) {
-    return std::string(clipTrailingBlanks(text));
-}
-
 TestMessageBox notSent(std::string_view error) {
     return {std::string(x::kNotSentTitle), std::string(x::kNotSent) + std::string(error),
             MessageIcon::Warning};
@@ -58,9 +54,9 @@ TestMessageBox throughMapi(MailServices& services, const Settings& typed,
 
 TestMessageBox SendTestMessage(MailServices& services, const Settings& typed,
                                std::chrono::milliseconds mapiWait) {
-    const std::string sender = clipped(typed.Sender);
-    const std::string host = clipped(typed.Host);
-    const std::string name = clipped(typed.SenderName);
+    const std::string sender = Clipped(typed.Sender);
+    const std::string host = Clipped(typed.Host);
+    const std::string name = Clipped(typed.SenderName);
     TestMessageBox box;
     if (sender.empty() || host.empty()) {
         box = {std::string(x::kMissingTitle), std::string(x::kMissing), MessageIcon::Error};
@@ -73,7 +69,7 @@ TestMessageBox SendTestMessage(MailServices& services, const Settings& typed,
         message.MAILHOST = host;
         message.FROM = name.empty() ? sender : "\"" + name + "\" <" + sender + ">";
         message.RETURNPATH = sender;
-        message.ORGANIZATION = clipped(cutToWidth(typed.Org, kOrgWidth));
+        message.ORGANIZATION = Clipped(cutToWidth(typed.Org, kOrgWidth));
         message.MAILER = std::string(cutToWidth(services.productName, kProductNameWidth));
         message.SUBJECT = std::string(x::kSubject);
         message.TOADR.push_back({sender, name});

@@ -10,10 +10,6 @@ namespace vt {
 
 namespace {
 
-std::string clipped(std::string_view text) {
-    return std::string(clipTrailingBlanks(text));
-}
-
 std::string trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) {
@@ -38,31 +34,31 @@ ContactRecord NewContact() {
 
 std::string ContactLine(const ContactRecord& contact) {
     using namespace contact_defaults;
-    std::string line = clipped(contact.FirstName) + " " + clipped(contact.LastName);
-    if (!clipped(contact.Company).empty()) {
-        line += ", " + clipped(contact.Company);
+    std::string line = Clipped(contact.FirstName) + " " + Clipped(contact.LastName);
+    if (!Clipped(contact.Company).empty()) {
+        line += ", " + Clipped(contact.Company);
     }
     line += " - ";
-    const std::string choice = clipped(contact.DefaultContact);
+    const std::string choice = Clipped(contact.DefaultContact);
     if (choice == kBusiness) {
-        line += clipped(contact.WorkDayPhone);
+        line += Clipped(contact.WorkDayPhone);
     } else if (choice == kHome) {
-        line += clipped(contact.HomeEveningPhone);
+        line += Clipped(contact.HomeEveningPhone);
     } else if (choice == kOther) {
-        line += clipped(contact.OtherPhone);
+        line += Clipped(contact.OtherPhone);
     } else if (choice == kFax) {
-        line += clipped(contact.Fax);
+        line += Clipped(contact.Fax);
     } else if (choice == kEmail) {
-        line += clipped(contact.Email);
+        line += Clipped(contact.Email);
     } else {
         line +=
-            "Bus:" + clipped(contact.WorkDayPhone) + "/Res:" + clipped(contact.HomeEveningPhone);
+            "Bus:" + Clipped(contact.WorkDayPhone) + "/Res:" + Clipped(contact.HomeEveningPhone);
     }
-    return clipped(line);
+    return Clipped(line);
 }
 
 std::string ContactFullName(const ContactRecord& contact) {
-    return trimmed(clipped(contact.FirstName) + " " + clipped(contact.LastName));
+    return trimmed(Clipped(contact.FirstName) + " " + Clipped(contact.LastName));
 }
 
 std::optional<ContactRecord> FindContact(RecordStore& store, std::int32_t clientId) {

@@ -1,10 +1,9 @@
 #include "schedule/normalise_task.hpp"
 
+#include "core/fixed_text.hpp"
 #include "schedule/task_texts.hpp"
 #include "store/record_layout.hpp"
 
-#include <algorithm>
-#include <cctype>
 #include <stdexcept>
 #include <string_view>
 
@@ -17,13 +16,6 @@ bool isBlank(std::string_view text) {
 
 bool is(std::string_view value, std::string_view text) {
     return clipTrailingBlanks(value) == text;
-}
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
 }
 
 // The byte width of a SCHEDULE field, taken from the record's layout so the two never disagree.
@@ -54,7 +46,7 @@ std::string describe(const ScheduleRecord& task, const NormaliseContext& context
         return joined(kHotKeyDescriptionPrefix, std::to_string(task.ID));
     }
     if (type == kTaskTypeRunProgram) {
-        if (equalsIgnoringCase(clipTrailingBlanks(task.Command), kNoProgramCommand)) {
+        if (EqualIgnoringCase(clipTrailingBlanks(task.Command), kNoProgramCommand)) {
             return joined(kScriptDescriptionPrefix,
                           FMTDATE(context.clock.today(), context.dateStyle));
         }

@@ -1,6 +1,7 @@
 #include "script/expression.hpp"
 
 #include "core/calendar.hpp"
+#include "core/fixed_text.hpp"
 #include "script/value_number.hpp"
 
 #include <cmath>
@@ -30,24 +31,9 @@ struct Value {
     std::string asText() const { return isText ? text : FormatNumber(number); }
 };
 
-char upper(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-std::string upperText(std::string text) {
-    for (char& c : text) {
-        c = upper(c);
-    }
-    return text;
-}
-
-std::string lowerText(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return text;
+// A letter that can start or continue a function name (ASCII only, in either case).
+bool isNameLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
 }
 
 double number(const Value& value) {
@@ -259,7 +245,7 @@ private:
         if ((c >= '0' && c <= '9') || c == '.') {
             return numberLiteral();
         }
-        if ((upper(c) >= 'A' && upper(c) <= 'Z') || c == '_') {
+        if (isNameLetter(c)) {
             return call();
         }
         throw Failed{};
@@ -301,12 +287,11 @@ private:
     Value call() {
         const std::size_t start = m_position;
         while (m_position < m_text.size() &&
-               ((upper(m_text[m_position]) >= 'A' && upper(m_text[m_position]) <= 'Z') ||
-                (m_text[m_position] >= '0' && m_text[m_position] <= '9') ||
-                m_text[m_position] == '_')) {
+               (isNameLetter(m_text[m_position]) ||
+                (m_text[m_position] >= '0' && m_text[m_position] <= '9'))) {
             ++m_position;
         }
-        const std::string name = upperText(std::string(m_text.substr(start, m_position - start)));
+        const std::string name = UpperCased(m_text.substr(start, m_position - start));
         if (!take("(")) {
             throw Failed{};
         }
@@ -392,11 +377,11 @@ private:
         }
         if (name == "UPPER") {
             need(1);
-            return Value::Text(upperText(args[0].asText()));
+            return Value::Text(UpperCased(args[0].asText()));
         }
         if (name == "LOWER") {
             need(1);
-            return Value::Text(lowerText(args[0].asText()));
+            return Value::Text(LowerCased(args[0].asText()));
         }
         if (name == "TRIM") {
             need(1);

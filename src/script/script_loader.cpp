@@ -7,8 +7,6 @@
 #include "script/transfer_command.hpp"
 #include "store/table.hpp"
 
-#include <algorithm>
-#include <cctype>
 #include <limits>
 #include <string>
 
@@ -17,20 +15,6 @@ namespace {
 
 namespace a = script_actions;
 namespace t = script_loader_texts;
-
-std::string lowered(std::string_view text) {
-    std::string result(clipTrailingBlanks(text));
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return result;
-}
-
-std::string uppered(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return result;
-}
 
 void makeStartProgram(ScriptItemBody& item, std::string command) {
     item.Action = a::kStartProgram;
@@ -52,7 +36,7 @@ bool leftOut(const ScriptItemBody& item) {
 TimeOfDay LoadTimeStep(ScriptItemBody& item, TimeOfDay delay) {
     const auto action = clipTrailingBlanks(item.Action);
     if (action == a::kWait) {
-        const auto condition = lowered(item.DDEApplicationName);
+        const auto condition = LowerCased(clipTrailingBlanks(item.DDEApplicationName));
         if (condition == "or" || condition == "either") {
             item.TimeElapsed = 0;
             return 0;
@@ -74,7 +58,7 @@ void ApplyLoadConversions(ScriptItemBody& item, Moment from, bool useMapi) {
         return;
     }
     if (useMapi && action.starts_with("Send") &&
-        uppered(action).find("MAIL") != std::string::npos) {
+        UpperCased(action).find("MAIL") != std::string::npos) {
         makeStartProgram(item, "MAPIMAIL " + std::to_string(item.EmailID));
         return;
     }

@@ -15,10 +15,6 @@ namespace vt {
 
 namespace {
 
-std::string clipped(std::string_view text) {
-    return std::string(clipTrailingBlanks(text));
-}
-
 std::string twoDigits(int value) {
     char buffer[8];
     std::snprintf(buffer, sizeof buffer, "%02d", value % 100);
@@ -115,7 +111,7 @@ std::string TranslateVariable(const ValueContext& context, std::string_view name
         return FormatPattern(context.locale.time, timeFields(context.clock.now()));
     }
     if (upper == value_names::kClipboard) {
-        return clipped(context.clipboard.text());
+        return Clipped(context.clipboard.text());
     }
     if (upper == value_names::kFocus) {
         if (!context.focusedWindow) {
@@ -187,7 +183,7 @@ std::string Translate(const ValueContext& context, std::string_view text) {
             openings.pop_back();
             const std::string_view inner(buffer.data() + start + 1, p - start - 1);
             const std::string value =
-                clipped(TranslateVariable(context, cutToWidth(inner, kReferenceNameWidth)));
+                Clipped(TranslateVariable(context, cutToWidth(inner, kReferenceNameWidth)));
             buffer.replace(start, p - start + 1, value);
             fit();
             if (openings.empty()) {
@@ -201,7 +197,7 @@ std::string Translate(const ValueContext& context, std::string_view text) {
         }
         i = resumeAt;
     }
-    return clipped(buffer);
+    return Clipped(buffer);
 }
 
 } // namespace vt

@@ -1,9 +1,9 @@
 #include "platform/linux/posix_processes.hpp"
 
+#include "core/fixed_text.hpp"
 #include "platform/split_command_line.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -93,12 +93,6 @@ std::uint32_t exitCodeOf(int status) {
         return static_cast<std::uint32_t>(128 + WTERMSIG(status));
     }
     return 0;
-}
-
-std::string lowered(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 // The arguments of `parameters`, read as the words after a program name.
@@ -301,7 +295,7 @@ ProcessStartResult PosixProcesses::startProcess(const std::string& commandLine,
 }
 
 int PosixProcesses::shellStart(const ShellStart& start) {
-    auto operation = lowered(start.operation);
+    auto operation = LowerCased(start.operation);
     if (operation.empty()) {
         operation = "open";
     }

@@ -1,21 +1,10 @@
 #include "message_link_arguments.hpp"
 
-#include <algorithm>
-#include <cctype>
+#include "core/fixed_text.hpp"
+
 #include <charconv>
 
 namespace vt {
-namespace {
-
-bool startsWithNoCase(const std::string& text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::toupper(static_cast<unsigned char>(a)) ==
-                      std::toupper(static_cast<unsigned char>(b));
-           });
-}
-
-} // namespace
 
 std::optional<MessageLinkArguments>
 ParseMessageLinkArguments(const std::vector<std::string>& arguments,
@@ -24,7 +13,7 @@ ParseMessageLinkArguments(const std::vector<std::string>& arguments,
     parsed.dataFolder = currentFolder;
     bool haveId = false;
     for (const auto& argument : arguments) {
-        if (startsWithNoCase(argument, "ID=")) {
+        if (StartsWithIgnoringCase(argument, "ID=")) {
             const auto digits = std::string_view(argument).substr(3);
             std::int32_t id = 0;
             const auto [end, error] =
@@ -35,7 +24,7 @@ ParseMessageLinkArguments(const std::vector<std::string>& arguments,
             }
             parsed.id = id;
             haveId = true;
-        } else if (startsWithNoCase(argument, "PATH=") && argument.size() > 5) {
+        } else if (StartsWithIgnoringCase(argument, "PATH=") && argument.size() > 5) {
             parsed.dataFolder = argument.substr(5);
         } else {
             problem = "not understood: " + argument;
