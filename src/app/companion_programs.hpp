@@ -2,6 +2,8 @@
 // The separate programs the frame's menus start, with their command lines, and the text shown
 // when the reports program cannot be started.
 
+#include "store/program_schema.hpp"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -10,8 +12,6 @@ namespace vt {
 
 inline constexpr std::string_view kReportsProgram = "VT_RPTS.EXE";
 inline constexpr std::string_view kBackupProgram = "VTBACK.EXE";
-// The backup program's argument: the database file.
-inline constexpr std::string_view kBackupArgument = "VT97.TPS";
 
 inline constexpr std::string_view kReportsFailedTitle = "Error";
 // The message is shown in two paragraphs.
@@ -66,7 +66,7 @@ inline std::string ReportCommand(Report report) {
 
 // The command line of the Backup/Restore item: "VTBACK.EXE VT97.TPS".
 inline std::string BackupCommand() {
-    return std::string(kBackupProgram) + " " + std::string(kBackupArgument);
+    return std::string(kBackupProgram) + " " + std::string(kDatabaseFileName);
 }
 
 } // namespace vt

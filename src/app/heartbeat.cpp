@@ -7,6 +7,7 @@
 #include "core/picture.hpp"
 #include "platform/folder_watch.hpp"
 #include "platform/ini_file.hpp"
+#include "store/data_folder_files.hpp"
 
 namespace vt {
 
@@ -25,10 +26,6 @@ std::string workIcon(int animationPhase, bool scriptRunning) {
         name += 's';
     }
     return name;
-}
-
-std::string clipped(std::string_view text, std::size_t width) {
-    return std::string(clipTrailingBlanks(cutToWidth(text, width)));
 }
 
 // Counts 1..cycle, wrapping from cycle + 1 back to 1.
@@ -186,7 +183,7 @@ void Heartbeat::updateStatus(bool active, TickResult& result) {
             m_status.zone2 = std::string(kInactiveStatus);
         }
     } else {
-        std::string text = clipped(entry->action, kActionWidth) + " ";
+        std::string text = Clipped(cutToWidth(entry->action, kActionWidth)) + " ";
         if (!entry->text.empty()) {
             text += entry->text + " ";
         }
@@ -195,7 +192,7 @@ void Heartbeat::updateStatus(bool active, TickResult& result) {
     }
 
     if (const auto progress = m_work.TakeMailProgress(); !progress.empty()) {
-        m_status.zone2 = clipped(progress, kMailProgressWidth) + "...";
+        m_status.zone2 = Clipped(cutToWidth(progress, kMailProgressWidth)) + "...";
     }
 
     updateIcons(active);
@@ -207,9 +204,10 @@ void Heartbeat::updateIcons(bool active) {
 }
 
 std::string Heartbeat::serviceNextTask() const {
-    const IniFile ini(m_runtime.dataFolder / kServiceIniName);
-    return clipped(ini.get(std::string(kServiceSection), std::string(kServiceNextTaskKey)),
-                   kServiceNextTaskWidth);
+    const IniFile ini(m_runtime.dataFolder / kServiceIniFile);
+    return Clipped(
+        cutToWidth(ini.get(std::string(kServiceSection), std::string(kServiceNextTaskKey)),
+                   kServiceNextTaskWidth));
 }
 
 void Heartbeat::updateClock() {

@@ -28,8 +28,7 @@ inline constexpr std::string_view kTrayIdleIcon = "tray_ico";
 inline constexpr std::string_view kTrayBusyIcon = "traybusy_ico";
 inline constexpr std::string_view kTrayBusy2Icon = "traybus2_ico";
 inline constexpr std::string_view kBlankIcon = "~blank";
-// The service edition's shared INI file and the key its next task is under.
-inline constexpr std::string_view kServiceIniName = "VTNT.INI";
+// The section and key of the service edition's INI file its next task is under.
 inline constexpr std::string_view kServiceSection = "Main";
 inline constexpr std::string_view kServiceNextTaskKey = "Next Task";
 

@@ -3,6 +3,7 @@
 #include "core/fixed_text.hpp"
 #include "platform/ini_file.hpp"
 #include "store/config_access.hpp"
+#include "store/data_folder_files.hpp"
 
 #include <algorithm>
 
@@ -25,7 +26,7 @@ std::filesystem::path WindowPositions::FileFor(const std::filesystem::path& data
                                                std::string_view user) {
     std::error_code ec;
     std::string name(clipTrailingBlanks(user));
-    if (name.empty() || !std::filesystem::exists(dataFolder / kServiceEditionProgram, ec)) {
+    if (name.empty() || !std::filesystem::exists(dataFolder / kServiceProgramFile, ec)) {
         return dataFolder / kPositionFileName;
     }
     // A user name comes from the command line too; it must not lead out of the data folder.

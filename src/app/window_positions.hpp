@@ -10,8 +10,6 @@
 namespace vt {
 
 inline constexpr std::string_view kPositionFileName = "POSITION.INI";
-// The service edition's program; when it is in the data folder, positions are kept per user.
-inline constexpr std::string_view kServiceEditionProgram = "VTNT.EXE";
 // The frame's section.
 inline constexpr std::string_view kMainWindow = "Main";
 

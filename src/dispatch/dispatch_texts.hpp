@@ -48,7 +48,6 @@ inline constexpr std::string_view kWarningRunCommand = "Command:  ";
 inline constexpr std::string_view kWarningBothCommand = "Command: ";
 
 // Log trimming notes in DEBUG.INI.
-inline constexpr std::string_view kDebugIniName = "DEBUG.INI";
 inline constexpr std::string_view kDebugLogSection = "Log";
 inline constexpr std::string_view kDebugErrorKey = "Error";
 inline constexpr std::string_view kTrimReadNote = "Next: ";

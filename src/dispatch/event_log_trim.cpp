@@ -2,6 +2,7 @@
 
 #include "dispatch/dispatch_texts.hpp"
 #include "platform/ini_file.hpp"
+#include "store/data_folder_files.hpp"
 #include "store/event_log_record.hpp"
 #include "store/record_layout.hpp"
 
@@ -19,7 +20,7 @@ namespace t = dispatch_texts;
 
 void note(const std::filesystem::path& dataFolder, std::string_view kind,
           const std::string& errorText) {
-    IniFile ini(dataFolder / t::kDebugIniName);
+    IniFile ini(dataFolder / kDebugIniFile);
     ini.set(std::string(t::kDebugLogSection), std::string(t::kDebugErrorKey),
             std::string(kind) + errorText);
     // Nowhere else to report to: trimming never stops the program.

@@ -10,6 +10,7 @@
 #include "script/set_value.hpp"
 #include "script/translate.hpp"
 #include "store/contact_record.hpp"
+#include "store/data_folder_files.hpp"
 #include "store/store_error.hpp"
 #include "store/table.hpp"
 
@@ -18,10 +19,6 @@ namespace vt {
 namespace t = mail_texts;
 
 namespace {
-
-std::string clipped(std::string_view text) {
-    return std::string(clipTrailingBlanks(text));
-}
 
 void setScriptValue(MailServices& services, std::string_view name, std::string_view value) {
     services.values.VARQ.set(name, value);
@@ -38,7 +35,7 @@ void logAttachmentsForDebugging(MailServices& services, const AttachmentList& li
     if (!services.values.settings.Debug || list.pieces.empty()) {
         return;
     }
-    IniFile ini(services.dataFolder / t::kDebugIniFile);
+    IniFile ini(services.dataFolder / kDebugIniFile);
     const std::string section(t::kDebugIniSection);
     int piece = 0;
     int file = 0;
@@ -59,35 +56,35 @@ MailMessage commonParts(MailServices& services, const MessageRecord& record, Mes
     if (kind == MessageKind::News) {
         message.SERVERMODE = kServerModeNews;
         message.DEBUGFILE = (services.dataFolder / t::kNewsLogFile).string();
-        message.MAILHOST = clipped(settings.NHost);
-        message.RETURNPATH = clipped(settings.NSender);
-        message.FROM = clipped(settings.SenderName);
-        if (!clipped(services.news.user).empty()) {
-            message.USERNAME = clipped(services.news.user);
+        message.MAILHOST = Clipped(settings.NHost);
+        message.RETURNPATH = Clipped(settings.NSender);
+        message.FROM = Clipped(settings.SenderName);
+        if (!Clipped(services.news.user).empty()) {
+            message.USERNAME = Clipped(services.news.user);
             message.USERPASSWORD = services.news.password;
         }
     } else {
         message.SERVERMODE = kServerModeMail;
         message.DEBUGFILE = (services.dataFolder / t::kMailLogFile).string();
-        message.MAILHOST = clipped(settings.Host);
-        const std::string sender = clipped(settings.Sender);
-        const std::string senderName = clipped(settings.SenderName);
+        message.MAILHOST = Clipped(settings.Host);
+        const std::string sender = Clipped(settings.Sender);
+        const std::string senderName = Clipped(settings.SenderName);
         if (!senderName.empty()) {
             message.FROM = "\"" + senderName + "\" <" + sender + ">";
         } else if (kind == MessageKind::SingleMail) {
             message.FROM = sender;
         }
         message.RETURNPATH = sender;
-        message.ORGANIZATION = clipped(cutToWidth(settings.Org, kOrgWidth));
+        message.ORGANIZATION = Clipped(cutToWidth(settings.Org, kOrgWidth));
     }
-    if (!clipped(record.Subject).empty()) {
+    if (!Clipped(record.Subject).empty()) {
         message.SUBJECT = Translate(services.values, record.Subject);
     }
-    const std::string cc = clipped(record.CC);
+    const std::string cc = Clipped(record.CC);
     if (!cc.empty()) {
         message.CCADR.push_back({cc, cc});
     }
-    const std::string bcc = clipped(record.BCC);
+    const std::string bcc = Clipped(record.BCC);
     if (!bcc.empty()) {
         message.BCCADR.push_back({bcc, {}});
     }
@@ -116,10 +113,10 @@ std::size_t addCategoryContacts(MailServices& services, const std::string& categ
         auto cursor = Table<ContactRecord>(*services.values.store).cursor("KEYCATEGORY");
         cursor.setAtKey(probe);
         while (auto contact = cursor.next()) {
-            if (clipped(contact->ContactCategory) != category) {
+            if (Clipped(contact->ContactCategory) != category) {
                 break;
             }
-            const std::string address = clipped(cutToWidth(contact->Email, 80));
+            const std::string address = Clipped(cutToWidth(contact->Email, 80));
             // A contact without an address cannot be mailed and is not counted.
             if (address.empty()) {
                 continue;
@@ -137,19 +134,19 @@ std::size_t addCategoryContacts(MailServices& services, const std::string& categ
 
 bool isSetUp(const Settings& settings, MessageKind kind) {
     if (kind == MessageKind::News) {
-        return !clipped(settings.NHost).empty() && !clipped(settings.NSender).empty();
+        return !Clipped(settings.NHost).empty() && !Clipped(settings.NSender).empty();
     }
-    return !clipped(settings.Host).empty() && !clipped(settings.Sender).empty();
+    return !Clipped(settings.Host).empty() && !Clipped(settings.Sender).empty();
 }
 
 std::string errorBox(MailServices& services, const MailMessage& message,
                      const MessageRecord& record, std::string_view first) {
     const Settings& settings = services.values.settings;
     const bool news = message.SERVERMODE == kServerModeNews;
-    return std::string(first) + "\r" + (news ? clipped(settings.NHost) : clipped(settings.Host)) +
-           "\r" + (news ? clipped(settings.NSender) : clipped(settings.Sender)) + "\r" +
-           clipped(settings.SenderName) + "\r" + message.MAILER + "\r\r" + message.SUBJECT + "\r" +
-           clipped(record.ContactCategory);
+    return std::string(first) + "\r" + (news ? Clipped(settings.NHost) : Clipped(settings.Host)) +
+           "\r" + (news ? Clipped(settings.NSender) : Clipped(settings.Sender)) + "\r" +
+           Clipped(settings.SenderName) + "\r" + message.MAILER + "\r\r" + message.SUBJECT + "\r" +
+           Clipped(record.ContactCategory);
 }
 
 } // namespace
@@ -159,15 +156,15 @@ AssembledMail AssembleStoredMessage(MailServices& services, const MessageRecord&
     AssembledMail assembled;
     assembled.message = commonParts(services, record, kind);
     MailMessage& message = assembled.message;
-    const std::string to = clipped(record.EmailTo);
+    const std::string to = Clipped(record.EmailTo);
     if (!to.empty() && UpperCased(to) != t::kNotApplicable) {
-        message.TOADR.insert(message.TOADR.begin(), {to, clipped(record.EmailToName)});
+        message.TOADR.insert(message.TOADR.begin(), {to, Clipped(record.EmailToName)});
         ++assembled.recipients;
     }
-    const std::string category = clipped(record.ContactCategory);
+    const std::string category = Clipped(record.ContactCategory);
     if (kind == MessageKind::MassMailing && !category.empty()) {
         message.TOADR.push_back(
-            {clipped(services.values.settings.Sender), category + std::string(t::kCopyToSender)});
+            {Clipped(services.values.settings.Sender), category + std::string(t::kCopyToSender)});
         ++assembled.recipients;
         assembled.recipients += addCategoryContacts(services, category, message);
     }
@@ -206,14 +203,14 @@ MailOutcome SendStoredMessage(MailServices& services, const MessageRecord& recor
         return {mail_codes::kBadArguments, text};
     }
     if (kind != MessageKind::News) {
-        setScriptValue(services, value_names::kEmailHost, clipped(settings.Host));
-        setScriptValue(services, value_names::kEmailSenderName, clipped(settings.SenderName));
-        setScriptValue(services, value_names::kEmailReturnPath, clipped(settings.Sender));
+        setScriptValue(services, value_names::kEmailHost, Clipped(settings.Host));
+        setScriptValue(services, value_names::kEmailSenderName, Clipped(settings.SenderName));
+        setScriptValue(services, value_names::kEmailReturnPath, Clipped(settings.Sender));
     }
 
     const AssembledMail assembled = AssembleStoredMessage(services, record);
     const MailMessage& message = assembled.message;
-    const std::string address = clipped(record.EmailTo);
+    const std::string address = Clipped(record.EmailTo);
     const std::string_view errorKind =
         kind == MessageKind::News ? t::kNewsErrorKind : t::kMailErrorKind;
     const auto fail = [&](const MailOutcome& outcome, std::string_view boxStart) {
@@ -245,7 +242,7 @@ MailOutcome SendStoredMessage(MailServices& services, const MessageRecord& recor
     if (outcome.code != mail_codes::kSuccess) {
         return fail(outcome, "Error: " + outcome.errorText);
     }
-    logEvent(services, clipped(record.MessageType), std::string(t::kSentPrefix) + address);
+    logEvent(services, Clipped(record.MessageType), std::string(t::kSentPrefix) + address);
     setScriptValue(services, value_names::kMail, t::kSent);
     setScriptValue(services, value_names::kMailError, t::kNone);
     return outcome;

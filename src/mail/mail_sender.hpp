@@ -40,7 +40,6 @@ inline constexpr std::string_view kErrorSendingMessage = "Error sending message"
 inline constexpr std::string_view kNotApplicable = "N/A";
 inline constexpr std::string_view kMailLogFile = "inmail.log";
 inline constexpr std::string_view kNewsLogFile = "inserver.log";
-inline constexpr std::string_view kDebugIniFile = "DEBUG.INI";
 inline constexpr std::string_view kDebugIniSection = "E-mail";
 } // namespace mail_texts
 

@@ -5,6 +5,7 @@
 #include "platform/ini_file.hpp"
 #include "schedule/recurrence_texts.hpp"
 #include "schedule/save_task.hpp"
+#include "store/data_folder_files.hpp"
 #include "store/file_messages.hpp"
 #include "store/store_error.hpp"
 #include "store/table.hpp"
@@ -62,14 +63,14 @@ void passSkipToSource(const TaskCompletionContext& context, std::int32_t sourceI
 
 void stampServiceEdition(const TaskCompletionContext& context) {
     std::error_code ec;
-    if (!std::filesystem::exists(context.dataFolder / kServiceProgramName, ec)) {
+    if (!std::filesystem::exists(context.dataFolder / kServiceProgramFile, ec)) {
         return;
     }
     const auto& locale = context.normalise.dateStyle.locale;
     const std::string stamp =
         FormatPicture(context.normalise.clock.today(), kServiceDatePicture, locale) + " " +
         FormatPicture(context.normalise.clock.now(), kServiceTimePicture, locale);
-    IniFile ini(context.dataFolder / kServiceIniFileName);
+    IniFile ini(context.dataFolder / kServiceIniFile);
     ini.set(std::string(kServiceIniSection), std::string(kServiceLastUpdateKey), stamp);
     std::string error;
     if (!ini.save(&error)) {

@@ -24,9 +24,7 @@ namespace vt {
 // followed by the type ("VTCATRun Program").
 inline constexpr std::string_view kCategoryConfigPrefix = "VTCAT";
 
-// The service edition's program, and the key of its INI file that makes it reload the tasks.
-inline constexpr std::string_view kServiceProgramName = "VTNT.EXE";
-inline constexpr std::string_view kServiceIniFileName = "VTNT.INI";
+// The key of the service edition's INI file that makes it reload the tasks.
 inline constexpr std::string_view kServiceIniSection = "Main";
 inline constexpr std::string_view kServiceLastUpdateKey = "Last Update";
 

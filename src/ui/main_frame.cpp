@@ -6,6 +6,7 @@
 #include "app/runtime.hpp"
 #include "platform/folder_watch.hpp"
 #include "platform/linux/x11_hot_key.hpp"
+#include "store/data_folder_files.hpp"
 #include "ui/birthday_wizard_window.hpp"
 #include "ui/category_list_window.hpp"
 #include "ui/contact_list.hpp"
@@ -15,6 +16,7 @@
 #include "ui/icon_library.hpp"
 #include "ui/message_list.hpp"
 #include "ui/options_window.hpp"
+#include "ui/qt_text.hpp"
 #include "ui/script_template_list.hpp"
 #include "ui/script_wizard_window.hpp"
 #include "ui/splash_window.hpp"
@@ -42,15 +44,10 @@ constexpr int kWorkIconSize = 16;
 constexpr int kDefaultWidth = 640;
 constexpr int kDefaultHeight = 140;
 
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 ServiceEdition serviceEditionIn(const std::filesystem::path& dataFolder) {
     std::error_code ec;
-    return std::filesystem::exists(dataFolder / kServiceEditionProgram, ec)
-               ? ServiceEdition::Installed
-               : ServiceEdition::Absent;
+    return std::filesystem::exists(dataFolder / kServiceProgramFile, ec) ? ServiceEdition::Installed
+                                                                         : ServiceEdition::Absent;
 }
 
 } // namespace
@@ -379,7 +376,7 @@ void MainFrame::editFocused(const char* slot) {
 }
 
 void MainFrame::showAbout() {
-    QMessageBox::about(this, QStringLiteral("About ") + fromUtf8(kProductName),
+    QMessageBox::about(this, QStringLiteral("About ") + qtText(kProductName),
                        QString::fromStdString(ProductTitle()) +
                            QStringLiteral("\n\nA task scheduler and automation tool for the "
                                           "Linux desktop."));
