@@ -1,8 +1,7 @@
 #include "mail/curl_library.hpp"
 
-// The one place the mail module reaches the dynamic loader; a port to another system replaces
-// these few lines with its own library loading.
-#include <dlfcn.h>
+#include "platform/shared_library.hpp"
+
 #include <mutex>
 #include <stdexcept>
 
@@ -11,8 +10,8 @@ namespace vt {
 namespace {
 
 template <class Function>
-bool take(void* handle, const char* name, Function& function, std::string& missing) {
-    function = reinterpret_cast<Function>(::dlsym(handle, name));
+bool take(const SharedLibrary& shared, const char* name, Function& function, std::string& missing) {
+    function = reinterpret_cast<Function>(shared.function(name));
     if (!function) {
         missing += missing.empty() ? name : std::string(", ") + name;
     }
@@ -22,26 +21,25 @@ bool take(void* handle, const char* name, Function& function, std::string& missi
 } // namespace
 
 std::string LoadCurlLibrary(const char* fileName, CurlLibrary& library) {
-    ::dlerror();
-    // Never closed: libcurl and its TLS library keep process-wide state that must outlive every
-    // handle, and the library stays loaded for the rest of the run once mail has gone out.
-    void* handle = ::dlopen(fileName, RTLD_NOW | RTLD_LOCAL);
+    // Stays loaded: libcurl and its TLS library keep process-wide state that must outlive every
+    // handle, and the library is needed for the rest of the run once mail has gone out.
+    std::string why;
+    const auto handle = SharedLibrary::Load(fileName, why);
     if (!handle) {
-        const char* why = ::dlerror();
-        return std::string("cannot load ") + fileName + ": " + (why ? why : "unknown error");
+        return std::string("cannot load ") + fileName + ": " + why;
     }
     CurlLibrary loaded;
     std::string missing;
-    take(handle, "curl_global_init", loaded.global_init, missing);
-    take(handle, "curl_easy_init", loaded.easy_init, missing);
-    take(handle, "curl_easy_setopt", loaded.easy_setopt, missing);
-    take(handle, "curl_easy_perform", loaded.easy_perform, missing);
-    take(handle, "curl_easy_cleanup", loaded.easy_cleanup, missing);
-    take(handle, "curl_easy_strerror", loaded.easy_strerror, missing);
-    take(handle, "curl_easy_send", loaded.easy_send, missing);
-    take(handle, "curl_easy_recv", loaded.easy_recv, missing);
-    take(handle, "curl_slist_append", loaded.slist_append, missing);
-    take(handle, "curl_slist_free_all", loaded.slist_free_all, missing);
+    take(*handle, "curl_global_init", loaded.global_init, missing);
+    take(*handle, "curl_easy_init", loaded.easy_init, missing);
+    take(*handle, "curl_easy_setopt", loaded.easy_setopt, missing);
+    take(*handle, "curl_easy_perform", loaded.easy_perform, missing);
+    take(*handle, "curl_easy_cleanup", loaded.easy_cleanup, missing);
+    take(*handle, "curl_easy_strerror", loaded.easy_strerror, missing);
+    take(*handle, "curl_easy_send", loaded.easy_send, missing);
+    take(*handle, "curl_easy_recv", loaded.easy_recv, missing);
+    take(*handle, "curl_slist_append", loaded.slist_append, missing);
+    take(*handle, "curl_slist_free_all", loaded.slist_free_all, missing);
     if (!missing.empty()) {
         return std::string(fileName) + " lacks " + missing;
     }
