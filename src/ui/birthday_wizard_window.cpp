@@ -36,10 +36,6 @@ constexpr int kAlarmFileWidth = 254;
 constexpr int kMessageBytes = 4096;
 constexpr int kMostDaysInAdvance = 255;
 
-QString clipped(const std::string& text) {
-    return qtText(clipTrailingBlanks(text));
-}
-
 } // namespace
 
 bool NewBirthdays(QWidget* parent, Runtime& runtime) {
@@ -263,11 +259,11 @@ void BirthdayWizardWindow::takeTaskTexts() {
 
 void BirthdayWizardWindow::showTask() {
     const auto& task = m_editor.task();
-    m_description->setText(clipped(task.Description));
+    m_description->setText(clippedText(task.Description));
     m_message->setPlainText(qtText(task.Message));
     const QSignalBlocker blockAlarm(m_alarm);
     m_alarm->setChecked(task.Alarm != 0);
-    m_alarmFile->setText(clipped(task.AlarmFile));
+    m_alarmFile->setText(clippedText(task.AlarmFile));
     for (auto* control : {static_cast<QWidget*>(m_alarmFile), static_cast<QWidget*>(m_browseAlarm),
                           static_cast<QWidget*>(m_testAlarm)}) {
         control->setEnabled(task.Alarm != 0);

@@ -1,6 +1,7 @@
 #include "ui/calendar_window.hpp"
 
 #include "app/runtime.hpp"
+#include "ui/qt_text.hpp"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,10 +18,6 @@ constexpr std::array<const char*, kCalendarColumns> kWeekdayHeadings = {"Sun", "
 // A wheel notch (Qt's angle units) steps one month.
 constexpr int kWheelNotch = 120;
 constexpr int kDayButtonWidth = 36;
-
-QString qt(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QPushButton* navigationButton(const QString& text, const QString& tip, const char* name,
                               QWidget* parent) {
@@ -39,7 +36,7 @@ CalendarWindow::CalendarWindow(const Clock& clock, Dialogs& dialogs, const DateS
     , m_clock(clock)
     , m_dialogs(dialogs)
     , m_month(date, clock.today(), dateStyle, scheduleTask) {
-    setWindowTitle(qt(CalendarTitle(title, scheduleTask)));
+    setWindowTitle(qtText(CalendarTitle(title, scheduleTask)));
 
     m_previousYear = navigationButton(QStringLiteral("<<"), QStringLiteral("Previous year"),
                                       "previousYear", this);
@@ -140,13 +137,13 @@ void CalendarWindow::wheelEvent(QWheelEvent* event) {
 }
 
 void CalendarWindow::showMonth() {
-    m_caption->setText(qt(m_month.caption()));
+    m_caption->setText(qtText(m_month.caption()));
     const auto& cells = m_month.cells();
     for (int cell = 0; cell < kCalendarCells; ++cell) {
         QPushButton* button = m_days[cell];
         const CalendarCell& day = cells[cell];
         button->setText(day.visible() ? QString::number(day.day) : QString());
-        button->setToolTip(qt(day.tooltip));
+        button->setToolTip(qtText(day.tooltip));
         button->setEnabled(day.enabled);
         button->setVisible(day.visible());
     }

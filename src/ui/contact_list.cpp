@@ -14,10 +14,6 @@ namespace {
 constexpr int kWidth = 720;
 constexpr int kHeight = 400;
 
-QString clippedText(const std::string& text) {
-    return qtText(clipTrailingBlanks(text));
-}
-
 void writeRow(QTreeWidgetItem& item, const ContactRecord& contact) {
     item.setText(0, clippedText(contact.LastName));
     item.setText(1, clippedText(contact.FirstName));

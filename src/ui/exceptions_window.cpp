@@ -5,6 +5,7 @@
 #include "core/picture.hpp"
 #include "schedule/exception_texts.hpp"
 #include "ui/holiday_list.hpp"
+#include "ui/qt_text.hpp"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,12 +26,8 @@ constexpr std::string_view kTimePicture = "@t3b";
 constexpr std::string_view kTimeFallbackPicture = "@t1";
 constexpr std::size_t kExceptDaysWidth = 20;
 
-QString qt(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QCheckBox* checkBox(std::string_view label, const char* name, bool checked, QWidget* parent) {
-    auto* box = new QCheckBox(qt(label), parent);
+    auto* box = new QCheckBox(qtText(label), parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setChecked(checked);
     return box;
@@ -53,7 +50,7 @@ ExceptionsWindow::ExceptionsWindow(const ScheduleWindowContext& context, Schedul
     : QDialog(parent)
     , m_context(context)
     , m_task(task) {
-    setWindowTitle(qt(kExceptionsTitle));
+    setWindowTitle(qtText(kExceptionsTitle));
     if (clipTrailingBlanks(m_task.ShiftType).empty()) {
         m_task.ShiftType = kShiftSkip;
     }
@@ -63,9 +60,9 @@ ExceptionsWindow::ExceptionsWindow(const ScheduleWindowContext& context, Schedul
     }
 
     m_tabs = new QTabWidget(this);
-    m_tabs->addTab(standardTab(), qt(kStandardTab));
-    m_tabs->addTab(overridesTab(), qt(kOverridesByDayTab));
-    m_close = new QPushButton(qt(kCloseButton), this);
+    m_tabs->addTab(standardTab(), qtText(kStandardTab));
+    m_tabs->addTab(overridesTab(), qtText(kOverridesByDayTab));
+    m_close = new QPushButton(qtText(kCloseButton), this);
     m_close->setObjectName(QStringLiteral("close"));
     m_close->setDefault(true);
     connect(m_close, &QPushButton::clicked, this, &ExceptionsWindow::accept);
@@ -84,16 +81,16 @@ QWidget* ExceptionsWindow::standardTab() {
     m_action = new QComboBox(page);
     m_action->setObjectName(QStringLiteral("exceptionAction"));
     for (const auto shift : {kShiftSkip, kShiftPreviousDay, kShiftNextDay}) {
-        m_action->addItem(qt(shift));
+        m_action->addItem(qtText(shift));
     }
-    const QString shift = qt(clipTrailingBlanks(m_task.ShiftType));
+    const QString shift = qtText(clipTrailingBlanks(m_task.ShiftType));
     if (m_action->findText(shift) < 0) {
         m_action->addItem(shift); // older text: its first letter still decides
     }
     m_action->setCurrentText(shift);
     connect(m_action, &QComboBox::currentTextChanged, this,
             [this](const QString& text) { m_task.ShiftType = text.toStdString(); });
-    auto* actionLabel = new QLabel(qt(kExceptionActionLabel), page);
+    auto* actionLabel = new QLabel(qtText(kExceptionActionLabel), page);
     actionLabel->setBuddy(m_action);
 
     m_weekends = checkBox(kExceptWeekendsLabel, "exceptWeekends", m_task.ExceptWeekends != 0, page);
@@ -118,10 +115,10 @@ QWidget* ExceptionsWindow::standardTab() {
     m_end = new QLineEdit(m_shownEnd, page);
     m_end->setObjectName(QStringLiteral("exceptTimeEnd"));
     auto* times = new QFormLayout;
-    times->addRow(qt(kBeginLabel), m_begin);
-    times->addRow(qt(kEndLabel), m_end);
+    times->addRow(qtText(kBeginLabel), m_begin);
+    times->addRow(qtText(kEndLabel), m_end);
 
-    m_holidaysButton = new QPushButton(qt(kHolidaysButton), page);
+    m_holidaysButton = new QPushButton(qtText(kHolidaysButton), page);
     m_holidaysButton->setObjectName(QStringLiteral("holidaysButton"));
     connect(m_holidaysButton, &QPushButton::clicked, this, [this] {
         HolidayListWindow list(m_context, this);
@@ -147,7 +144,7 @@ QWidget* ExceptionsWindow::standardTab() {
 QWidget* ExceptionsWindow::overridesTab() {
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
-    auto* note = new QLabel(qt(kOverridesByDayNote), page);
+    auto* note = new QLabel(qtText(kOverridesByDayNote), page);
     note->setWordWrap(true);
     layout->addWidget(note);
     for (std::size_t day = 0; day < m_days.size(); ++day) {

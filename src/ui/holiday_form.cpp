@@ -7,6 +7,7 @@
 #include "store/file_messages.hpp"
 #include "store/table.hpp"
 #include "ui/calendar_window.hpp"
+#include "ui/qt_text.hpp"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -21,10 +22,6 @@ namespace {
 
 constexpr int kDescriptionBytes = 30;
 
-QString qt(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 std::string datePicture(const DateStyle& style) {
     return "@" + style.code;
 }
@@ -37,33 +34,33 @@ HolidayForm::HolidayForm(const ScheduleWindowContext& context, HolidayRecord hol
     , m_context(context)
     , m_holiday(std::move(holiday))
     , m_mode(mode) {
-    setWindowTitle(qt(mode == Mode::Insert ? kNewHolidayTitle : kEditHolidayTitle));
+    setWindowTitle(qtText(mode == Mode::Insert ? kNewHolidayTitle : kEditHolidayTitle));
 
     m_date = new QLineEdit(this);
     m_date->setObjectName(QStringLiteral("date"));
     showDate(m_holiday.HolidayDate);
     m_selectDate = new QPushButton(QStringLiteral("..."), this);
     m_selectDate->setObjectName(QStringLiteral("selectDate"));
-    m_selectDate->setToolTip(qt(kSelectDateTitle));
+    m_selectDate->setToolTip(qtText(kSelectDateTitle));
     connect(m_selectDate, &QPushButton::clicked, this, &HolidayForm::selectDate);
     auto* dateRow = new QHBoxLayout;
     dateRow->addWidget(m_date);
     dateRow->addWidget(m_selectDate);
 
-    m_description = new QLineEdit(qt(clipTrailingBlanks(m_holiday.Holiday)), this);
+    m_description = new QLineEdit(qtText(clipTrailingBlanks(m_holiday.Holiday)), this);
     m_description->setObjectName(QStringLiteral("holiday"));
     m_description->setMaxLength(kDescriptionBytes);
 
     m_type = new QComboBox(this);
     m_type->setObjectName(QStringLiteral("type"));
     for (const auto type : kHolidayTypes) {
-        m_type->addItem(qt(type));
+        m_type->addItem(qtText(type));
     }
-    const QString type = qt(clipTrailingBlanks(m_holiday.HolidayType));
+    const QString type = qtText(clipTrailingBlanks(m_holiday.HolidayType));
     if (!type.isEmpty() && m_type->findText(type) < 0) {
         m_type->addItem(type); // a type of older data, kept until the user picks another
     }
-    m_type->setCurrentText(type.isEmpty() ? qt(kHolidayAnnual) : type);
+    m_type->setCurrentText(type.isEmpty() ? qtText(kHolidayAnnual) : type);
     m_previousType = m_type->currentText();
     connect(m_type, &QComboBox::currentTextChanged, this, &HolidayForm::typeChosen);
 
@@ -94,7 +91,7 @@ void HolidayForm::showDate(DayNumber date) {
 }
 
 void HolidayForm::typeChosen(const QString& type) {
-    const bool becameEaster = type == qt(kHolidayEaster) && m_previousType != type;
+    const bool becameEaster = type == qtText(kHolidayEaster) && m_previousType != type;
     m_previousType = type;
     if (!becameEaster) {
         return;

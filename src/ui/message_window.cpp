@@ -1,6 +1,7 @@
 #include "ui/message_window.hpp"
 
 #include "dispatch/dispatch_texts.hpp"
+#include "ui/qt_text.hpp"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,17 +17,13 @@ namespace t = dispatch_texts;
 constexpr int kMinimumWidth = 360;
 constexpr int kMinimumHeight = 200;
 
-QString qt(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 MessageWindow::MessageWindow(const MessageWindowServices& services, TaskMessage message, Kind kind,
                              OpeningLog openingLog, QWidget* parent)
     : QDialog(parent)
     , m_rules(services, std::move(message), openingLog) {
-    setWindowTitle(qt(t::kMessageWindowTitle));
+    setWindowTitle(qtText(t::kMessageWindowTitle));
     setObjectName(QStringLiteral("messageWindow"));
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     setSizeGripEnabled(true);
@@ -37,7 +34,7 @@ MessageWindow::MessageWindow(const MessageWindowServices& services, TaskMessage 
     }
     setWindowFlags(flags);
 
-    m_description = new QLabel(qt(m_rules.message().description), this);
+    m_description = new QLabel(qtText(m_rules.message().description), this);
     m_description->setObjectName(QStringLiteral("description"));
     QFont bold = m_description->font();
     bold.setBold(true);
@@ -45,7 +42,7 @@ MessageWindow::MessageWindow(const MessageWindowServices& services, TaskMessage 
     m_description->setWordWrap(true);
     m_description->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    m_text = new QPlainTextEdit(qt(m_rules.message().text), this);
+    m_text = new QPlainTextEdit(qtText(m_rules.message().text), this);
     m_text->setObjectName(QStringLiteral("text"));
     m_text->setReadOnly(true);
 
@@ -85,8 +82,8 @@ MessageWindow::MessageWindow(const MessageWindowServices& services, TaskMessage 
 
 QPushButton* MessageWindow::addButton(std::string_view label, std::string_view tip,
                                       const char* name) {
-    auto* button = new QPushButton(qt(label), this);
-    button->setToolTip(qt(tip));
+    auto* button = new QPushButton(qtText(label), this);
+    button->setToolTip(qtText(tip));
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoDefault(false);
     return button;

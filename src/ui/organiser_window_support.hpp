@@ -4,6 +4,7 @@
 
 #include "platform/dialogs.hpp"
 #include "store/store_error.hpp"
+#include "ui/qt_text.hpp"
 
 #include <QString>
 #include <QWidget>
@@ -36,16 +37,6 @@ inline constexpr std::string_view kSentText = "Message sent.";
 inline constexpr std::string_view kSelectAttachmentTitle = "Select Attachment";
 inline constexpr std::string_view kSelectCompletionDateTitle = "Select Completion Date";
 } // namespace organiser_window_texts
-
-// `text` (UTF-8) as a QString.
-inline QString qtText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// A QString as UTF-8.
-inline std::string utf8(const QString& text) {
-    return text.toUtf8().toStdString();
-}
 
 // A one-line field named `name` holding `text` (trailing blanks clipped), at most `width`
 // characters.

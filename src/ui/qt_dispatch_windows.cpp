@@ -1,18 +1,13 @@
 #include "ui/qt_dispatch_windows.hpp"
 
 #include "ui/message_window.hpp"
+#include "ui/qt_text.hpp"
 
 #include <QMessageBox>
 #include <algorithm>
 
 namespace vt {
-namespace {
-
-QString qt(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
+namespace {} // namespace
 
 QtDispatchWindows::QtDispatchWindows(MessageWindowServices services, QObject* parent)
     : QObject(parent)
@@ -71,8 +66,8 @@ void QtDispatchWindows::showMessage(const TaskMessage& message, MessageDisplay d
         return;
     }
     case MessageDisplay::PlainBox: {
-        auto* box = new QMessageBox(QMessageBox::Information, qt(message.description),
-                                    qt(message.text), QMessageBox::Ok);
+        auto* box = new QMessageBox(QMessageBox::Information, qtText(message.description),
+                                    qtText(message.text), QMessageBox::Ok);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setModal(false);
         count(box);

@@ -8,6 +8,7 @@
 #include "ui/calendar_window.hpp"
 #include "ui/organiser_window_support.hpp"
 #include "ui/script_list.hpp"
+#include "ui/shown_schedule_type.hpp"
 #include "ui/wizard_fields.hpp"
 
 #include <QCheckBox>
@@ -27,8 +28,6 @@ namespace {
 constexpr int kDescriptionWidth = 40;
 constexpr int kCategoryWidth = 20;
 constexpr int kMaxEvery = 999999;
-// How the Custom schedule type is offered.
-constexpr std::string_view kCustomShown = "Every...";
 constexpr std::array<const char*, 7> kWeekdayNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                    "Thursday", "Friday", "Saturday"};
 
@@ -36,10 +35,6 @@ std::array<std::uint8_t ScheduleRecord::*, 7> weekdayFields() {
     return {&ScheduleRecord::Sunday,    &ScheduleRecord::Monday,   &ScheduleRecord::Tuesday,
             &ScheduleRecord::Wednesday, &ScheduleRecord::Thursday, &ScheduleRecord::Friday,
             &ScheduleRecord::Saturday};
-}
-
-QString clipped(const std::string& text) {
-    return qtText(clipTrailingBlanks(text));
 }
 
 } // namespace
@@ -244,14 +239,13 @@ QWidget* ScriptWizardWindow::scheduleControls() {
 void ScriptWizardWindow::showTask() {
     m_showing = true;
     const auto& task = m_editor.task();
-    m_description->setText(clipped(task.Description));
+    m_description->setText(clippedText(task.Description));
     if (m_mode == HotKeyMode::No) {
-        m_category->setCurrentText(clipped(task.Category));
+        m_category->setCurrentText(clippedText(task.Category));
         m_date->setText(ShownDate(task.Date, m_context.dateStyle));
         m_time->setText(ShownTime(task.Time, m_context.dateStyle));
         const ScheduleKind kind = KindOf(task);
-        QString type =
-            kind == ScheduleKind::Custom ? qtText(kCustomShown) : clipped(task.ScheduleType);
+        const QString type = ShownScheduleType(task);
         // A type this wizard does not offer (a task made in the editor) is kept as it is.
         if (m_scheduleType->findText(type) < 0) {
             m_scheduleType->addItem(type);
@@ -265,7 +259,7 @@ void ScriptWizardWindow::showTask() {
                                    kind == ScheduleKind::DayOfMonth);
         m_customGroup->setEnabled(kind == ScheduleKind::Custom);
         m_every->setValue(task.Every);
-        m_everyType->setCurrentText(clipped(task.EveryType));
+        m_everyType->setCurrentText(clippedText(task.EveryType));
         m_disabled->setChecked(task.Disabled != 0);
     }
     m_showing = false;
