@@ -12,7 +12,9 @@
 #include "schedule/task_texts.hpp"
 #include "ui/calendar_window.hpp"
 #include "ui/exceptions_window.hpp"
+#include "ui/qt_text.hpp"
 #include "ui/script_list.hpp"
+#include "ui/shown_schedule_type.hpp"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,57 +37,11 @@ namespace t = task_editor_texts;
 
 namespace {
 
-constexpr int kDescriptionWidth = 40;
-constexpr int kCategoryWidth = 20;
-constexpr int kCommandWidth = 255;
-constexpr int kAlarmFileWidth = 254;
-constexpr int kEmailWidth = 60;
-constexpr int kMessageBytes = 4096;
-constexpr int kMaxEvery = 999999;
-constexpr int kMaxOffset = 99;
 constexpr std::string_view kTimeShownPicture = "@t7b";
 // Times are read in the user's form first, then as 24-hour text with or without seconds, then
 // with AM/PM.
 constexpr std::array<std::string_view, 4> kTimeReadPictures{"@t7", "@t1", "@t4", "@t3"};
-// How the Custom schedule type is offered.
-constexpr std::string_view kCustomShown = "Every...";
-constexpr std::string_view kRescheduleForTitle = "Reschedule for...";
 constexpr std::string_view kSpecialEventTab = "Special Event";
-constexpr std::string_view kSpecialEventCaption = "Rescheduling...";
-constexpr std::string_view kSpecialEventExplanation =
-    "This wizard copies an existing task to create a special event: use it for a day that is a "
-    "holiday, or when one occurrence must be changed temporarily. The task itself stays as it "
-    "is.";
-
-QString qt(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string utf8(const QString& text) {
-    return text.toUtf8().toStdString();
-}
-
-QString clipped(const std::string& text) {
-    return qt(clipTrailingBlanks(text));
-}
-
-QWidget* row(QWidget* parent, std::initializer_list<QWidget*> widgets) {
-    auto* holder = new QWidget(parent);
-    auto* layout = new QHBoxLayout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
-    for (auto* widget : widgets) {
-        layout->addWidget(widget);
-    }
-    layout->addStretch();
-    return holder;
-}
-
-QString shownScheduleType(const ScheduleRecord& task) {
-    if (KindOf(task) == ScheduleKind::Custom) {
-        return qt(kCustomShown);
-    }
-    return clipped(task.ScheduleType);
-}
 
 } // namespace
 
@@ -115,7 +71,7 @@ TaskEditorWindow::TaskEditorWindow(TaskEditor& editor, const ScheduleWindowConte
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabs"));
     if (m_editor.mode() == EditorMode::Reschedule) {
-        m_tabs->addTab(specialEventPage(), qt(kSpecialEventTab));
+        m_tabs->addTab(specialEventPage(), qtText(kSpecialEventTab));
     }
     m_tabs->addTab(generalPage(), QStringLiteral("&General"));
     m_tabs->addTab(schedulePage(), QStringLiteral("S&chedule"));
@@ -185,8 +141,9 @@ QLineEdit* TaskEditorWindow::dateEdit(const char* name, DayNumber ScheduleRecord
     m_texts.push_back(TextField{std::make_shared<QString>(), edit,
                                 [this, field] {
                                     const DayNumber date = m_editor.task().*field;
-                                    return date == kNoDate ? QString()
-                                                           : qt(FMTDATE(date, m_context.dateStyle));
+                                    return date == kNoDate
+                                               ? QString()
+                                               : qtText(FMTDATE(date, m_context.dateStyle));
                                 },
                                 [this, field, picture](const QString& text) {
                                     const auto value = ParsePicture(utf8(text).c_str(), picture,
@@ -208,8 +165,8 @@ QLineEdit* TaskEditorWindow::timeEdit(const char* name, TimeOfDay ScheduleRecord
     m_texts.push_back(TextField{
         std::make_shared<QString>(), edit,
         [this, field] {
-            return qt(FormatPicture(m_editor.task().*field, kTimeShownPicture,
-                                    m_context.dateStyle.locale));
+            return qtText(FormatPicture(m_editor.task().*field, kTimeShownPicture,
+                                        m_context.dateStyle.locale));
         },
         [this, field](const QString& text) {
             const std::string typed = utf8(text.trimmed());
@@ -235,7 +192,7 @@ QPushButton* TaskEditorWindow::dateButton(const char* text, const char* name,
                                           std::function<void()> rule, QWidget* parent) {
     auto* button = new QPushButton(QString::fromUtf8(text), parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(qt(kSelectDateTitle));
+    button->setToolTip(qtText(kSelectDateTitle));
     if (std::string_view(text) == "...") {
         button->setMaximumWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("...")) * 3);
     }
@@ -254,397 +211,6 @@ QPushButton* TaskEditorWindow::dateButton(const char* text, const char* name,
         showTask();
     });
     return button;
-}
-
-QWidget* TaskEditorWindow::generalPage() {
-    auto* page = new QWidget(this);
-    auto& task = m_editor.task();
-
-    m_taskType = new QComboBox(page);
-    m_taskType->setObjectName(QStringLiteral("taskType"));
-    for (const auto type :
-         {kTaskTypeRunProgram, kTaskTypeDisplayMessage, kTaskTypeBoth, kTaskTypeNone}) {
-        m_taskType->addItem(qt(type));
-    }
-    if (m_taskType->findText(clipped(task.TaskType)) < 0) {
-        m_taskType->addItem(clipped(task.TaskType));
-    }
-    connect(m_taskType, &QComboBox::currentTextChanged, this, [this](const QString& text) {
-        if (!beginChange()) {
-            return;
-        }
-        m_editor.task().TaskType = utf8(text);
-        m_editor.taskTypeChanged();
-        showTask();
-    });
-
-    auto* description = lineEdit("description", kDescriptionWidth, page);
-    m_texts.push_back(TextField{std::make_shared<QString>(),
-                                description,
-                                [this] { return clipped(m_editor.task().Description); },
-                                [this](const QString& text) {
-                                    m_editor.task().Description = utf8(text);
-                                    return true;
-                                },
-                                {}});
-    connect(description, &QLineEdit::editingFinished, this,
-            [this, description] { takeText(*description); });
-
-    m_category = new QComboBox(page);
-    m_category->setObjectName(QStringLiteral("category"));
-    m_category->setEditable(true);
-    m_category->lineEdit()->setMaxLength(kCategoryWidth);
-    for (const auto& name : m_editor.categories()) {
-        m_category->addItem(qt(name));
-    }
-    connect(m_category, &QComboBox::currentTextChanged, this, [this](const QString& text) {
-        if (!m_showing) {
-            m_editor.task().Category = utf8(text);
-        }
-    });
-
-    auto* command = lineEdit("command", kCommandWidth, page);
-    m_texts.push_back(TextField{std::make_shared<QString>(), command,
-                                [this] { return clipped(m_editor.task().Command); },
-                                [this](const QString& text) {
-                                    m_editor.task().Command = utf8(text);
-                                    return true;
-                                },
-                                [this] { m_editor.commandChanged(); }});
-    connect(command, &QLineEdit::editingFinished, this, [this, command] { takeText(*command); });
-    auto* path = lineEdit("path", kCommandWidth, page);
-    m_texts.push_back(TextField{std::make_shared<QString>(),
-                                path,
-                                [this] { return clipped(m_editor.task().Path); },
-                                [this](const QString& text) {
-                                    m_editor.task().Path = utf8(text);
-                                    return true;
-                                },
-                                {}});
-    connect(path, &QLineEdit::editingFinished, this, [this, path] { takeText(*path); });
-    m_scriptButton = new QPushButton(QStringLiteral("&Script..."), page);
-    m_scriptButton->setObjectName(QStringLiteral("scriptButton"));
-    connect(m_scriptButton, &QPushButton::clicked, this, &TaskEditorWindow::openScript);
-
-    m_programGroup = new QGroupBox(QStringLiteral("Program"), page);
-
-    m_programGroup->setObjectName(QStringLiteral("programGroup"));
-    auto* programForm = new QFormLayout(m_programGroup);
-    programForm->addRow(QStringLiteral("&Command:"), command);
-    programForm->addRow(QStringLiteral("Start &in:"), path);
-    programForm->addRow(QString(), m_scriptButton);
-
-    m_message = new QPlainTextEdit(page);
-    m_message->setObjectName(QStringLiteral("message"));
-    // The message is kept as it is typed; its rule (the description) runs when it is left.
-    connect(m_message, &QPlainTextEdit::textChanged, this, [this] {
-        if (m_showing) {
-            return;
-        }
-        const std::string text = utf8(m_message->toPlainText());
-        m_editor.task().Message = std::string(cutToWidth(text, kMessageBytes));
-        m_messageTyped = true;
-    });
-    m_message->installEventFilter(this);
-    m_messageGroup = new QGroupBox(qt(t::kMessagePrompt), page);
-    m_messageGroup->setObjectName(QStringLiteral("messageGroup"));
-    auto* messageLayout = new QVBoxLayout(m_messageGroup);
-    messageLayout->addWidget(m_message);
-
-    auto* email = lineEdit("email", kEmailWidth, page);
-    m_texts.push_back(TextField{std::make_shared<QString>(),
-                                email,
-                                [this] { return clipped(m_editor.task().Email); },
-                                [this](const QString& text) {
-                                    m_editor.task().Email = utf8(text);
-                                    return true;
-                                },
-                                {}});
-    connect(email, &QLineEdit::editingFinished, this, [this, email] { takeText(*email); });
-
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Task &type:"), m_taskType);
-    form->addRow(QStringLiteral("&Category:"), m_category);
-    form->addRow(QStringLiteral("&Description:"), description);
-    auto* layout = new QVBoxLayout(page);
-    layout->addLayout(form);
-    layout->addWidget(m_programGroup);
-    layout->addWidget(m_messageGroup);
-    auto* emailForm = new QFormLayout;
-    emailForm->addRow(QStringLiteral("E-&mail:"), email);
-    layout->addLayout(emailForm);
-    return page;
-}
-
-QWidget* TaskEditorWindow::schedulePage() {
-    auto* page = new QWidget(this);
-    m_scheduleType = new QComboBox(page);
-    m_scheduleType->setObjectName(QStringLiteral("scheduleType"));
-    for (const auto type : {kScheduleOnce, kScheduleDayOfWeek, kScheduleDayOfMonth,
-                            kScheduleMonthly, kScheduleYearly, kCustomShown}) {
-        m_scheduleType->addItem(qt(type));
-    }
-    connect(m_scheduleType, &QComboBox::currentTextChanged, this, [this](const QString& text) {
-        if (!beginChange()) {
-            return;
-        }
-        m_editor.task().ScheduleType =
-            text == qt(kCustomShown) ? std::string(kScheduleCustom) : utf8(text);
-        m_editor.scheduleTypeChanged();
-        showTask();
-    });
-
-    const auto startDateRule = [this] {
-        m_editor.startDateAccepted();
-        m_editor.checkAdvanceWarning();
-    };
-    auto* date = dateEdit("date", &ScheduleRecord::Date, startDateRule, page);
-    auto* selectDate =
-        dateButton("...", "selectDate", &ScheduleRecord::Date, true, startDateRule, page);
-    auto* time = timeEdit(
-        "time", &ScheduleRecord::Time, [this] { m_editor.checkAdvanceWarning(); }, page);
-
-    m_weekdayGroup = new QGroupBox(QStringLiteral("Days"), page);
-
-    m_weekdayGroup->setObjectName(QStringLiteral("weekdayGroup"));
-    auto* weekdays = new QHBoxLayout(m_weekdayGroup);
-    const std::array<std::pair<const char*, std::uint8_t ScheduleRecord::*>, 7> days{{
-        {"sunday", &ScheduleRecord::Sunday},
-        {"monday", &ScheduleRecord::Monday},
-        {"tuesday", &ScheduleRecord::Tuesday},
-        {"wednesday", &ScheduleRecord::Wednesday},
-        {"thursday", &ScheduleRecord::Thursday},
-        {"friday", &ScheduleRecord::Friday},
-        {"saturday", &ScheduleRecord::Saturday},
-    }};
-    const std::array<const char*, 7> dayLabels{"S&un", "&Mon", "&Tue", "&Wed",
-                                               "T&hu", "&Fri", "S&at"};
-    for (std::size_t i = 0; i < days.size(); ++i) {
-        m_weekdays[i] = flagBox(dayLabels[i], days[i].first, days[i].second, m_weekdayGroup);
-        weekdays->addWidget(m_weekdays[i]);
-    }
-
-    m_occurrenceGroup = new QGroupBox(QStringLiteral("Occurrence in the month"), page);
-
-    m_occurrenceGroup->setObjectName(QStringLiteral("occurrenceGroup"));
-    auto* occurrences = new QHBoxLayout(m_occurrenceGroup);
-    const std::array<std::tuple<const char*, const char*, std::uint8_t ScheduleRecord::*>, 5>
-        places{{
-            {"1st", "every1st", &ScheduleRecord::Every1st},
-            {"2nd", "every2nd", &ScheduleRecord::Every2nd},
-            {"3rd", "every3rd", &ScheduleRecord::Every3rd},
-            {"4th", "every4th", &ScheduleRecord::Every4th},
-            {"Last", "everyLast", &ScheduleRecord::EveryLast},
-        }};
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        const auto& [label, name, field] = places[i];
-        m_occurrences[i] = flagBox(label, name, field, m_occurrenceGroup);
-        occurrences->addWidget(m_occurrences[i]);
-    }
-    m_monthEnd =
-        flagBox("Month &End", "lastDayOfMonth", &ScheduleRecord::LastDayofMonth, m_occurrenceGroup);
-    occurrences->addWidget(m_monthEnd);
-
-    m_intervalLabel = new QLabel(page);
-    m_intervalLabel->setObjectName(QStringLiteral("intervalLabel"));
-
-    m_monthlyGroup = new QWidget(page);
-
-    m_monthlyGroup->setObjectName(QStringLiteral("monthlyGroup"));
-    m_monthRepeat = new QComboBox(m_monthlyGroup);
-    m_monthRepeat->setObjectName(QStringLiteral("monthRepeat"));
-    for (const auto repeat :
-         {kMonthRepeatOnce, kMonthRepeatFirstAndFifteenth, kMonthRepeatFifteenthAndLast}) {
-        m_monthRepeat->addItem(qt(repeat));
-    }
-    connect(m_monthRepeat, &QComboBox::currentTextChanged, this, [this](const QString& text) {
-        if (!beginChange()) {
-            return;
-        }
-        m_editor.task().MonthRepeat = utf8(text);
-        m_editor.monthRepeatAccepted();
-        showTask();
-    });
-    m_offset = new QSpinBox(m_monthlyGroup);
-    m_offset->setObjectName(QStringLiteral("offset"));
-    m_offset->setRange(-kMaxOffset, kMaxOffset);
-    connect(m_offset, &QSpinBox::valueChanged, this, [this](int value) {
-        if (!m_showing) {
-            m_editor.task().Offset = value;
-        }
-    });
-    auto* offsetLabel = new QLabel(QStringLiteral("Days to Offset:"), m_monthlyGroup);
-    offsetLabel->setObjectName(QStringLiteral("offsetLabel"));
-    auto* tips = new QPushButton(QStringLiteral("&Tips"), m_monthlyGroup);
-    tips->setObjectName(QStringLiteral("offsetTips"));
-    connect(tips, &QPushButton::clicked, this, [this] { m_editor.showOffsetTips(); });
-    auto* monthly = new QHBoxLayout(m_monthlyGroup);
-    monthly->setContentsMargins(0, 0, 0, 0);
-    monthly->addWidget(m_monthRepeat);
-    monthly->addWidget(offsetLabel);
-    monthly->addWidget(m_offset);
-    monthly->addWidget(tips);
-    monthly->addStretch();
-
-    m_customGroup = new QWidget(page);
-
-    m_customGroup->setObjectName(QStringLiteral("customGroup"));
-    m_every = new QSpinBox(m_customGroup);
-    m_every->setObjectName(QStringLiteral("every"));
-    m_every->setRange(0, kMaxEvery);
-    connect(m_every, &QSpinBox::valueChanged, this, [this](int value) {
-        if (!beginChange()) {
-            return;
-        }
-        m_editor.task().Every = value;
-        m_editor.intervalChanged();
-        showTask();
-    });
-    m_everyType = new QComboBox(m_customGroup);
-    m_everyType->setObjectName(QStringLiteral("everyType"));
-    for (const auto unit : kEveryTypes) {
-        m_everyType->addItem(qt(unit));
-    }
-    connect(m_everyType, &QComboBox::currentTextChanged, this, [this](const QString& text) {
-        if (!beginChange()) {
-            return;
-        }
-        m_editor.task().EveryType = utf8(text);
-        m_editor.intervalChanged();
-        showTask();
-    });
-    auto* custom = new QHBoxLayout(m_customGroup);
-    custom->setContentsMargins(0, 0, 0, 0);
-    custom->addWidget(m_every);
-    custom->addWidget(m_everyType);
-    custom->addStretch();
-
-    const auto expiryRule = [this] { m_editor.checkExpiry(); };
-    auto* expiryDate = dateEdit("expiryDate", &ScheduleRecord::ExpiryDate, expiryRule, page);
-    auto* selectExpiry =
-        dateButton("...", "selectExpiryDate", &ScheduleRecord::ExpiryDate, false, expiryRule, page);
-    auto* expiryTime = timeEdit("expiryTime", &ScheduleRecord::ExpiryTime, expiryRule, page);
-
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Schedule t&ype:"), m_scheduleType);
-    form->addRow(qt(t::kDatePrompt) + QStringLiteral(":"), row(page, {date, selectDate}));
-    form->addRow(qt(t::kTimePrompt) + QStringLiteral(":"), time);
-    form->addRow(m_intervalLabel, row(page, {m_monthlyGroup, m_customGroup}));
-    form->addRow(QStringLiteral("E&nd date:"), row(page, {expiryDate, selectExpiry, expiryTime}));
-    auto* layout = new QVBoxLayout(page);
-    layout->addLayout(form);
-    layout->addWidget(m_weekdayGroup);
-    layout->addWidget(m_occurrenceGroup);
-    layout->addStretch();
-    return page;
-}
-
-QWidget* TaskEditorWindow::optionsPage() {
-    auto* page = new QWidget(this);
-    auto* layout = new QVBoxLayout(page);
-    const std::array<std::tuple<const char*, const char*, std::uint8_t ScheduleRecord::*>, 7> flags{
-        {
-            {"&Warn if not run on the specified date", "warn", &ScheduleRecord::Warn},
-            {"S&kip if not run on the specified date", "skipIfMissed",
-             &ScheduleRecord::SkipIfMissed},
-            {"Skip if a script is &running", "skipIfScriptActive",
-             &ScheduleRecord::SkipIfScriptActive},
-            {"Do not keep &history", "noHistory", &ScheduleRecord::NoHistory},
-            {"Give the &option to skip before performing", "userSkip", &ScheduleRecord::UserSkip},
-            {"Skip &next occurrence", "skipNextTime", &ScheduleRecord::SkipNextTime},
-            {"&Disabled", "disabled", &ScheduleRecord::Disabled},
-        }};
-    for (const auto& [label, name, field] : flags) {
-        layout->addWidget(flagBox(label, name, field, page));
-    }
-
-    auto* alarm = flagBox("&Alarm", "alarm", &ScheduleRecord::Alarm, page);
-    disconnect(alarm, &QCheckBox::toggled, this, nullptr);
-    connect(alarm, &QCheckBox::toggled, this, [this](bool checked) {
-        if (!beginChange()) {
-            return;
-        }
-        m_editor.task().Alarm = checked ? 1 : 0;
-        m_editor.alarmChanged();
-        showTask();
-    });
-    auto* alarmFile = lineEdit("alarmFile", kAlarmFileWidth, page);
-    m_texts.push_back(TextField{std::make_shared<QString>(), alarmFile,
-                                [this] { return clipped(m_editor.task().AlarmFile); },
-                                [this](const QString& text) {
-                                    m_editor.task().AlarmFile = utf8(text);
-                                    return true;
-                                },
-                                [this] { m_editor.alarmFileAccepted(); }});
-    connect(alarmFile, &QLineEdit::editingFinished, this,
-            [this, alarmFile] { takeText(*alarmFile); });
-    m_browseAlarm = new QPushButton(QStringLiteral("&Browse..."), page);
-    m_browseAlarm->setObjectName(QStringLiteral("browseAlarm"));
-    connect(m_browseAlarm, &QPushButton::clicked, this, [this] {
-        takeAllTexts();
-        m_editor.browseAlarmFile();
-        showTask();
-    });
-    auto* play = new QPushButton(QStringLiteral("&Play"), page);
-    play->setObjectName(QStringLiteral("playAlarm"));
-    connect(play, &QPushButton::clicked, this, &TaskEditorWindow::playAlarm);
-    m_alarmGroup = row(page, {alarmFile, m_browseAlarm, play});
-    m_alarmGroup->setObjectName(QStringLiteral("alarmGroup"));
-    layout->addWidget(alarm);
-    layout->addWidget(m_alarmGroup);
-
-    const auto warningRule = [this] { m_editor.checkAdvanceWarning(); };
-    auto* warnDate =
-        dateEdit("advanceWarnDate", &ScheduleRecord::AdvanceWarnDate, warningRule, page);
-    auto* selectWarn = dateButton("...", "selectWarnDate", &ScheduleRecord::AdvanceWarnDate, false,
-                                  warningRule, page);
-    auto* warnTime =
-        timeEdit("advanceWarnTime", &ScheduleRecord::AdvanceWarnTime, warningRule, page);
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Ad&vance warning:"), row(page, {warnDate, selectWarn, warnTime}));
-    layout->addLayout(form);
-    layout->addStretch();
-    return page;
-}
-
-QWidget* TaskEditorWindow::specialEventPage() {
-    auto* page = new QWidget(this);
-    auto* caption = new QLabel(qt(kSpecialEventCaption), page);
-    QFont bold = caption->font();
-    bold.setBold(true);
-    caption->setFont(bold);
-    auto* explanation = new QLabel(qt(kSpecialEventExplanation), page);
-    explanation->setWordWrap(true);
-
-    const auto dateRule = [this] { m_editor.startDateAccepted(); };
-    auto* date = dateEdit("nextOccurrenceDate", &ScheduleRecord::Date, dateRule, page);
-    auto* rescheduleFor = dateButton(kRescheduleForTitle.data(), "rescheduleFor",
-                                     &ScheduleRecord::Date, false, dateRule, page);
-    auto* time = timeEdit(
-        "nextOccurrenceTime", &ScheduleRecord::Time, [this] { m_editor.checkAdvanceWarning(); },
-        page);
-    auto* skip = flagBox("&Skip next regular occurrence of this task", "skipNextRegular",
-                         &ScheduleRecord::SkipNextTime, page);
-    const auto warningRule = [this] { m_editor.checkAdvanceWarning(); };
-    auto* warnDate =
-        dateEdit("specialWarnDate", &ScheduleRecord::AdvanceWarnDate, warningRule, page);
-    auto* warnTime =
-        timeEdit("specialWarnTime", &ScheduleRecord::AdvanceWarnTime, warningRule, page);
-
-    auto* nextLabel = new QLabel(QStringLiteral("N&ext occurrence:"), page);
-    nextLabel->setBuddy(date);
-    auto* warningLabel = new QLabel(QStringLiteral("&Advance warning:"), page);
-    warningLabel->setBuddy(warnDate);
-    auto* form = new QFormLayout;
-    form->addRow(nextLabel, row(page, {date, rescheduleFor, time}));
-    form->addRow(QString(), skip);
-    form->addRow(warningLabel, row(page, {warnDate, warnTime}));
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(caption);
-    layout->addWidget(explanation);
-    layout->addLayout(form);
-    layout->addStretch();
-    return page;
 }
 
 void TaskEditorWindow::takeText(QLineEdit& edit) {
@@ -706,7 +272,7 @@ bool TaskEditorWindow::beginChange() {
 void TaskEditorWindow::showTask() {
     const ScheduleRecord& task = m_editor.task();
     m_showing = true;
-    setWindowTitle(qt(m_editor.title()));
+    setWindowTitle(qtText(m_editor.title()));
     for (const auto& field : m_texts) {
         const QString shown = field.shown();
         if (field.edit->text() != shown) {
@@ -717,17 +283,17 @@ void TaskEditorWindow::showTask() {
     for (const auto& [box, field] : m_flags) {
         box->setChecked(task.*field != 0);
     }
-    m_taskType->setCurrentText(clipped(task.TaskType));
-    m_category->setCurrentText(clipped(task.Category));
-    m_scheduleType->setCurrentText(shownScheduleType(task));
+    m_taskType->setCurrentText(clippedText(task.TaskType));
+    m_category->setCurrentText(clippedText(task.Category));
+    m_scheduleType->setCurrentText(ShownScheduleType(task));
     m_monthRepeat->setCurrentText(clipTrailingBlanks(task.MonthRepeat).empty()
-                                      ? qt(kMonthRepeatOnce)
-                                      : clipped(task.MonthRepeat));
-    m_everyType->setCurrentText(clipped(task.EveryType));
+                                      ? qtText(kMonthRepeatOnce)
+                                      : clippedText(task.MonthRepeat));
+    m_everyType->setCurrentText(clippedText(task.EveryType));
     m_every->setValue(task.Every);
     m_offset->setValue(task.Offset);
-    if (m_message->toPlainText() != qt(task.Message)) {
-        m_message->setPlainText(qt(task.Message));
+    if (m_message->toPlainText() != qtText(task.Message)) {
+        m_message->setPlainText(qtText(task.Message));
     }
 
     const auto type = m_editor.typeControls();
@@ -749,7 +315,7 @@ void TaskEditorWindow::showTask() {
     m_monthlyGroup->setVisible(monthly);
     m_customGroup->setVisible(custom);
     m_intervalLabel->setVisible(monthly || custom);
-    m_intervalLabel->setText(qt(schedule.intervalLabel));
+    m_intervalLabel->setText(qtText(schedule.intervalLabel));
     m_intervalLabel->setBuddy(monthly ? static_cast<QWidget*>(m_monthRepeat) : m_every);
     m_offset->setEnabled(schedule.offsetEnabled);
     if (auto* label = control<QLabel>("offsetLabel")) {
