@@ -52,7 +52,13 @@ private:
         std::function<std::optional<std::string>()> missing;
     };
 
+    // Builds every action's page; each tab's pages are built by a function of their own.
     void buildPages();
+    void buildBasicPages();
+    void buildConditionPages();
+    void buildProgramPages();
+    void buildOtherPages();
+    void buildInternetPages();
     QWidget* addPage(const std::string& action, int tab);
     Page* pageOf(const std::string& action);
     void actionChanged();
