@@ -16,7 +16,6 @@ namespace {
 // Widths of the texts the status bar takes from fixed fields.
 constexpr std::size_t kActionWidth = 27;
 constexpr std::size_t kServiceNextTaskWidth = 128;
-constexpr std::size_t kMailProgressWidth = 20;
 
 // Icon names run "~wrka" .. "~wrkg" (idle) and "~wrkas" .. "~wrkgs" (script running).
 std::string workIcon(int animationPhase, bool scriptRunning) {
@@ -189,10 +188,6 @@ void Heartbeat::updateStatus(bool active, TickResult& result) {
         }
         text += FormatPicture(entry->due, "@t7", m_runtime.platform.locale);
         m_status.zone2 = text;
-    }
-
-    if (const auto progress = m_work.TakeMailProgress(); !progress.empty()) {
-        m_status.zone2 = Clipped(cutToWidth(progress, kMailProgressWidth)) + "...";
     }
 
     updateIcons(active);

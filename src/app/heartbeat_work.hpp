@@ -45,8 +45,6 @@ public:
     // The tray tip the last scan chose (the next task with its date and time); empty: the tray
     // tip is the product name and the next-task text.
     virtual std::string NextTaskTrayTip() const { return {}; }
-    // The mail sender's progress text since the last call (then cleared); empty when none.
-    virtual std::string TakeMailProgress() = 0;
     // Exchanges change stamps and the clock with the installed service edition.
     virtual void CoordinateWithService() = 0;
 };

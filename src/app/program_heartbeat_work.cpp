@@ -64,11 +64,6 @@ std::string ProgramHeartbeatWork::NextTaskTrayTip() const {
     return m_dispatcher ? m_dispatcher->trayTip() : std::string();
 }
 
-std::string ProgramHeartbeatWork::TakeMailProgress() {
-    // Filled by the mail sender.
-    return {};
-}
-
 void ProgramHeartbeatWork::CoordinateWithService() {
     // Filled by the service edition coordination.
 }

@@ -27,7 +27,6 @@ public:
     void StopScripts() override;
     std::string NextTaskText() const override;
     std::string NextTaskTrayTip() const override;
-    std::string TakeMailProgress() override;
     void CoordinateWithService() override;
 
 private:

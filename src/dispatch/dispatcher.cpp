@@ -6,7 +6,6 @@
 #include "dispatch/alarm_sound.hpp"
 #include "dispatch/dispatch_texts.hpp"
 #include "dispatch/history_cleanup.hpp"
-#include "dispatch/program_reaper.hpp"
 #include "schedule/exceptions.hpp"
 #include "schedule/recurrence.hpp"
 #include "schedule/save_task.hpp"
@@ -391,11 +390,6 @@ void Dispatcher::finishOccurrence(const Occurrence& occurrence, std::int32_t err
 
 void Dispatcher::CheckAdvanceWarnings() {
     vt::CheckAdvanceWarnings(m_services, m_messenger);
-}
-
-void Dispatcher::ReapFinishedPrograms() {
-    vt::ReapFinishedPrograms(m_services.programQueue, m_services.processes, m_services.settings,
-                             m_services.eventLog);
 }
 
 bool Dispatcher::RemoveExpiredHistory() {

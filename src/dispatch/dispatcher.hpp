@@ -48,9 +48,6 @@ public:
     // Gives the advance warnings whose moment has come, once per occurrence.
     void CheckAdvanceWarnings();
 
-    // Logs the exit codes of started programs that have ended and forgets them.
-    void ReapFinishedPrograms();
-
     // The daily clean-up (at most once a day): expired history copies removed, the event log
     // trimmed and the holidays rolled forward. Returns whether history copies were looked at
     // (task lists then refresh).

@@ -48,7 +48,6 @@ public:
         runQueue.clear();
     }
     std::string NextTaskText() const override { return nextTask; }
-    std::string TakeMailProgress() override { return std::exchange(mailProgress, {}); }
     void CoordinateWithService() override { calls.push_back("service"); }
 
     // Counts the calls named `name` and forgets all calls.
@@ -64,7 +63,6 @@ public:
     std::vector<std::string> calls;
     std::deque<ScriptStepStatus> runQueue;
     std::string nextTask;
-    std::string mailProgress;
     bool cleanUpRemoves = false;
     std::function<void()> onScan;
     std::function<void()> onScriptStep;

@@ -286,9 +286,6 @@ TEST_F(HeartbeatTest, TheNextTaskGoesToZoneTwoAndTheTrayTip) {
     heartbeat.Tick();
     EXPECT_EQ(heartbeat.status().zone2, "Next: Call Bob");
     EXPECT_EQ(heartbeat.status().trayTip, "Vantoric 2000 - Next: Call Bob");
-    work.mailProgress = "Sending message to the whole list";
-    heartbeat.Tick();
-    EXPECT_EQ(heartbeat.status().zone2, "Sending message to t...");
 }
 
 TEST_F(HeartbeatTest, InactiveWithTheServiceEditionShowsTheServicesNextTask) {
