@@ -8,6 +8,7 @@
 #include "e2e/vantoric_session.hpp"
 #include "store/program_schema.hpp"
 #include "store/table.hpp"
+#include "support/sqlite_tamper.hpp"
 
 #include <QElapsedTimer>
 #include <QStandardPaths>

@@ -12,7 +12,6 @@
 #include <fstream>
 #include <iterator>
 #include <span>
-#include <sqlite3.h>
 
 namespace vt::test {
 namespace {
@@ -116,24 +115,6 @@ DayNumber SystemToday() {
 
 TimeOfDay SystemNow() {
     return QTime::currentTime().msecsSinceStartOfDay() / 10 + 1;
-}
-
-std::string IntegrityCheck(const std::filesystem::path& file) {
-    sqlite3* db = nullptr;
-    std::string result = "cannot open";
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) ==
-                SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW) {
-            result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-        } else {
-            result = sqlite3_errmsg(db);
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return result;
 }
 
 } // namespace vt::test

@@ -69,7 +69,4 @@ private:
 DayNumber SystemToday();
 TimeOfDay SystemNow();
 
-// Runs PRAGMA integrity_check on the data file `file`; returns its first line ("ok" when sound).
-std::string IntegrityCheck(const std::filesystem::path& file);
-
 } // namespace vt::test

@@ -12,6 +12,10 @@ namespace vt::test {
 // Runs `sql` on `file` through a connection of its own; fails the test on error.
 void executeOn(const std::filesystem::path& file, const std::string& sql);
 
+// Runs PRAGMA integrity_check on `file`, read-only; returns its first line ("ok" when sound), or
+// SQLite's message when the file cannot be read.
+std::string IntegrityCheck(const std::filesystem::path& file);
+
 // The whole content of `file`.
 std::string fileBytes(const std::filesystem::path& file);
 
