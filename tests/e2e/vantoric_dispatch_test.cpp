@@ -8,7 +8,7 @@
 
 #include "core/calendar.hpp"
 #include "e2e/vantoric_session.hpp"
-#include "linux/x_root_window.hpp"
+#include "linux/pictures.hpp"
 #include "store/message_link_record.hpp"
 #include "store/table.hpp"
 
@@ -208,11 +208,7 @@ TEST_F(VantoricDispatchTest, TheBuiltInWindowShowsTheMessageAndSnoozesIt) {
     ASSERT_FALSE(window.isEmpty()) << "no message window";
     // A picture of the window for people to look at, left in the build folder.
     QThread::msleep(500);
-    const auto picture = fs::path(VANTORIC_BINARY).parent_path().parent_path() / "message.png";
-    QString error;
-    EXPECT_TRUE(
-        test::SaveScreenPng(server.display(), QString::fromStdString(picture.string()), &error))
-        << error.toStdString();
+    test::LeaveScreenPicture(server.display(), "message.png");
     session.xdotool({"windowfocus", "--sync", window});
     session.xdotool({"key", "--window", window, "alt+s"});
 

@@ -4,8 +4,8 @@
 // again when the tray is restarted. A picture of the screen is left in the build folder
 // (frame.png) for anyone to look at.
 
+#include "linux/pictures.hpp"
 #include "linux/window_manager.hpp"
-#include "linux/x_root_window.hpp"
 #include "linux/x_system_tray.hpp"
 #include "linux/xvfb_server.hpp"
 #include "store/event_log_record.hpp"
@@ -173,12 +173,7 @@ TEST_F(VantoricFrameTest, ClosingTheActiveFrameEndsTheProgramCleanly) {
     // The splash closes by itself and the status bar fills; then the picture for people to
     // look at.
     QThread::msleep(3500);
-    const auto picture =
-        std::filesystem::path(VANTORIC_BINARY).parent_path().parent_path() / "frame.png";
-    QString error;
-    EXPECT_TRUE(
-        test::SaveScreenPng(server.display(), QString::fromStdString(picture.string()), &error))
-        << error.toStdString();
+    test::LeaveScreenPicture(server.display(), "frame.png");
 
     ASSERT_TRUE(closeAndWaitForExit(window));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);

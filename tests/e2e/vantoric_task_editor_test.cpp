@@ -9,8 +9,8 @@
 #include "core/date_format.hpp"
 #include "core/picture.hpp"
 #include "e2e/vantoric_session.hpp"
+#include "linux/pictures.hpp"
 #include "linux/window_manager.hpp"
-#include "linux/x_root_window.hpp"
 #include "store/table.hpp"
 
 #include <QDateTime>
@@ -52,10 +52,6 @@ template <class Condition> bool waitUntil(Condition condition, qint64 millisecon
     return true;
 }
 
-fs::path buildFolder() {
-    return fs::path(VANTORIC_BINARY).parent_path().parent_path();
-}
-
 class VantoricTaskEditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -84,13 +80,6 @@ protected:
     // Types `keys` (xdotool key names) into the active window.
     void key(const QString& keys) { session.xdotool({"key", "--delay", "60", keys}); }
     void type(const QString& text) { session.xdotool({"type", "--delay", "30", text}); }
-
-    void picture(const std::string& name) {
-        QString error;
-        EXPECT_TRUE(test::SaveScreenPng(
-            server.display(), QString::fromStdString((buildFolder() / name).string()), &error))
-            << error.toStdString();
-    }
 
     // The tasks described `description`, read through a connection of the test's own.
     std::vector<ScheduleRecord> storedTasks(const std::string& description) {
@@ -150,7 +139,7 @@ TEST_F(VantoricTaskEditorTest, ATaskTypedIntoTheEditorIsListedAndRunsOnTime) {
     key(QStringLiteral("ctrl+a"));
     type(QString::fromStdString(FormatPicture(dueTime, "@t4")));
     key(QStringLiteral("Tab"));
-    picture("task_editor_e2e.png");
+    test::LeaveScreenPicture(server.display(), "task_editor_e2e.png");
     key(QStringLiteral("Return"));
 
     ASSERT_TRUE(waitUntil([&] { return !storedTasks("Write the file").empty(); }, 20000))
@@ -176,7 +165,7 @@ TEST_F(VantoricTaskEditorTest, ATaskTypedIntoTheEditorIsListedAndRunsOnTime) {
     // A moment for the rows to paint, then the picture (the row is told by eye there; the store
     // check above is what the test relies on).
     QThread::msleep(1000);
-    picture("task_list_e2e.png");
+    test::LeaveScreenPicture(server.display(), "task_list_e2e.png");
 
     // The dispatcher runs it in its minute and moves it on by an hour.
     const qint64 untilDue = QDateTime::currentDateTime().msecsTo(dueAt);

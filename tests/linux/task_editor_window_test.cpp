@@ -8,6 +8,7 @@
 #include "app/task_edit_services.hpp"
 #include "core/calendar.hpp"
 #include "linux/modal_driver.hpp"
+#include "linux/pictures.hpp"
 #include "linux/window_test_desktop.hpp"
 #include "store/program_schema.hpp"
 #include "store/table.hpp"
@@ -96,8 +97,7 @@ TEST_F(TaskEditorWindowTest, TaskFilledThroughTheWidgetsIsStoredByOk) {
 
     shown.show();
     shown.tabs()->setCurrentIndex(1);
-    const auto picture = QCoreApplication::applicationDirPath() + "/../task_editor.png";
-    EXPECT_TRUE(shown.grab().save(picture));
+    test::LeavePicture(shown, "task_editor.png");
 
     shown.control<QPushButton>("ok")->click();
     EXPECT_EQ(shown.result(), QDialog::Accepted);

@@ -13,6 +13,7 @@
 #include "dispatch/dispatch_texts.hpp"
 #include "dispatch/dispatcher.hpp"
 #include "linux/modal_driver.hpp"
+#include "linux/pictures.hpp"
 #include "schedule/task_row.hpp"
 #include "store/table.hpp"
 #include "store/transaction.hpp"
@@ -241,7 +242,7 @@ TEST_F(TaskListWindowTest, TheFourRowStatesShowTheirIconsAndColoursAndTheSkipMar
     ASSERT_TRUE(list->selectTask(marked.ID));
     EXPECT_TRUE(drawnInColour(marked.ID, white));
     EXPECT_FALSE(drawnInColour(marked.ID, blue));
-    list->grab().save(QCoreApplication::applicationDirPath() + "/../task_list.png");
+    test::LeavePicture(*list, "task_list.png");
 
     // The skip mark's command says "Undo " and clears it: the row is back to normal.
     QPushButton* skip = list->button("skip");

@@ -6,6 +6,7 @@
 #include "app/task_edit_services.hpp"
 #include "core/calendar.hpp"
 #include "linux/modal_driver.hpp"
+#include "linux/pictures.hpp"
 #include "linux/window_test_desktop.hpp"
 #include "organiser/category_lists.hpp"
 #include "store/program_schema.hpp"
@@ -27,7 +28,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -96,8 +96,7 @@ TEST_F(WizardWindowsTest, ScriptWizardStoresAScriptTaskAndOpensItsScriptList) {
     window.control<QSpinBox>("every")->setValue(2);
     window.control<QComboBox>("everyType")->setCurrentText("day(s)");
     window.show();
-    EXPECT_TRUE(
-        window.grab().save(QCoreApplication::applicationDirPath() + "/../script_wizard.png"));
+    test::LeavePicture(window, "script_wizard.png");
     window.control<QPushButton>("ok")->click();
 
     EXPECT_EQ(window.result(), QDialog::Accepted);
@@ -174,8 +173,7 @@ TEST_F(WizardWindowsTest, BirthdayWizardComposesOnNextAndStoresOnFinish) {
         EXPECT_EQ(child<QLineEdit>(wizard, "description")->text(), "Birthday: Ann");
         EXPECT_EQ(child<QPlainTextEdit>(wizard, "message")->toPlainText(),
                   "It's Ann's birthday today!\n\nAge: [= AGE(DATE(3,14,1962),TODAY())]");
-        EXPECT_TRUE(
-            wizard.grab().save(QCoreApplication::applicationDirPath() + "/../birthday_wizard.png"));
+        test::LeavePicture(wizard, "birthday_wizard.png");
         child<QLineEdit>(wizard, "description")->setText("Ann's birthday");
         child<QPushButton>(wizard, "finish")->click();
     });
