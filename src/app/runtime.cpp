@@ -14,7 +14,7 @@ Runtime::Runtime(PlatformServices platformServices, CommandLine line, std::files
                [this](const LogFileError& error) { reportLogFileError(error); })
     , launcher(LaunchServices{platform.processes, platform.dialogs, platform.clock, eventLog,
                               settings, programQueue, runQueue, ADDINGSCRIPTING, store,
-                              endProgram}) {}
+                              frame.endProgramRequest()}) {}
 
 void Runtime::reportLogFileError(const LogFileError& error) {
     const StoreError failure(error.errorNumber, error.errorText, error.file.string());

@@ -3,6 +3,7 @@
 // the data folder, the store, the settings, the user, the event log and the start-up values.
 
 #include "app/command_line.hpp"
+#include "app/frame_link.hpp"
 #include "app/platform_services.hpp"
 #include "app/system_lock.hpp"
 #include "app/user_identity.hpp"
@@ -20,13 +21,10 @@
 #include "store/settings.hpp"
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 
 namespace vt {
-
-class Dispatcher;
 
 class Runtime {
 public:
@@ -69,11 +67,10 @@ public:
     ProgramQueue programQueue;
     // The script-file lock of the run-queue loaders (ADDINGSCRIPTING).
     ScriptFileLock ADDINGSCRIPTING;
-    // Ends the program as closing the main window does (set by the frame; used by "VTCHAIN").
-    std::function<void()> endProgram;
-    // Tells the frame that tasks were added, changed or deleted outside the dispatcher: its next
-    // tick scans and open task lists refresh (set by the frame; empty without one).
-    std::function<void()> tasksChanged;
+    // The frame and its dispatcher while they run: ending the program ("VTCHAIN"), telling the
+    // frame that tasks changed outside the dispatcher (its next tick scans and open task lists
+    // refresh), running and snoozing a task now from the task lists.
+    FrameLink frame;
     // LaunchProgram, for every caller that starts a program.
     ProcessLauncher launcher;
     // The named values scripts set and texts refer to (VARQ).
@@ -83,9 +80,6 @@ public:
     TemplateTokenValues templateTokens;
     // The exchange file last exported to or imported from (GLO:EXPORTNAME).
     std::string exchangeFileName;
-    // The due-task dispatcher while the frame runs (null otherwise): the task lists run a task
-    // now and snooze a copy of it through it.
-    Dispatcher* dispatcher = nullptr;
 
     // The user's date form with the desktop's forms behind it.
     DateStyle dateStyle() const { return settings.dateStyle(platform.locale); }

@@ -39,11 +39,7 @@ inline TaskEditorServices TaskEditorServicesOf(Runtime& runtime) {
             return ScriptItems(*runtime.store).copyItems(from, to);
         },
         [&runtime](std::int32_t taskId) { return ScriptItems(*runtime.store).deleteItems(taskId); },
-        [&runtime] {
-            if (runtime.tasksChanged) {
-                runtime.tasksChanged();
-            }
-        },
+        [&runtime] { runtime.frame.tasksChanged(); },
     };
 }
 

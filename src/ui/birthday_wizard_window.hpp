@@ -25,7 +25,7 @@ namespace vt {
 class Runtime;
 
 // Opens the wizard modally over `parent` on a new task; returns whether a task was saved (the
-// frame has then been told through runtime.tasksChanged).
+// frame has then been told through runtime.frame).
 bool NewBirthdays(QWidget* parent, Runtime& runtime);
 
 class BirthdayWizardWindow : public QDialog {

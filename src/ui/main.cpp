@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
                     .exec();
             }));
         vt::Dispatcher dispatcher(vt::DispatchServicesOf(runtime, windows, sound));
-        runtime.dispatcher = &dispatcher;
+        const auto dispatching = runtime.frame.connectDispatcher(dispatcher);
         vt::ProgramHeartbeatWork work(runtime, &dispatcher);
         vt::MainFrame frame(runtime, work, std::move(watch));
         windows.attachFrame([&frame] { frame.restoreFrame(); },
@@ -111,7 +111,6 @@ int main(int argc, char** argv) {
             exitCode = QApplication::exec();
         }
         frame.shutdown();
-        runtime.dispatcher = nullptr;
     }
     vt::ShutdownFrame(runtime);
     return exitCode;

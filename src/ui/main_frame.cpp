@@ -101,11 +101,13 @@ MainFrame::MainFrame(Runtime& runtime, HeartbeatWork& work, std::unique_ptr<Fold
     connect(&m_positionSave, &QTimer::timeout, this, &MainFrame::savePosition);
 
     // A script's "end Vantoric" step closes the frame as a confirmed Exit does.
-    m_runtime.endProgram = [this] {
+    FrameLink::FrameHandlers handlers;
+    handlers.endProgram = [this] {
         m_exitConfirmed = ExitConfirmed::Yes;
         close();
     };
-    m_runtime.tasksChanged = [this] { tasksChanged(); };
+    handlers.tasksChanged = [this] { tasksChanged(); };
+    m_frameConnection = m_runtime.frame.connectFrame(std::move(handlers));
 
     resize(kDefaultWidth, kDefaultHeight);
     restorePosition();
@@ -187,8 +189,7 @@ void MainFrame::shutdown() {
         return;
     }
     m_shutDown = true;
-    m_runtime.endProgram = nullptr;
-    m_runtime.tasksChanged = nullptr;
+    m_frameConnection = {};
     m_timer.stop();
     m_heartbeat.DetachFolderWatch();
     m_watch.reset();

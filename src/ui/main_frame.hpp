@@ -5,6 +5,7 @@
 // Super+W hot key that restores it.
 
 #include "app/frame_closing.hpp"
+#include "app/frame_link.hpp"
 #include "app/heartbeat.hpp"
 #include "app/window_positions.hpp"
 #include "platform/folder_watch.hpp"
@@ -110,6 +111,8 @@ private:
     QPointer<SplashWindow> m_splash;
     ExitConfirmed m_exitConfirmed = ExitConfirmed::No;
     bool m_shutDown = false;
+    // The frame's handlers in the runtime, from construction to shutdown.
+    FrameLink::Connection m_frameConnection;
 };
 
 } // namespace vt

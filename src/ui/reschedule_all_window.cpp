@@ -48,8 +48,8 @@ bool RescheduleAllTasks(QWidget* parent, Runtime& runtime) {
         result = RescheduleAllTasks(*runtime.store, dialog.moment(), runtime.platform.dialogs,
                                     [&progress](int percent) { progress.showPercent(percent); });
     }
-    if (result.moved > 0 && runtime.tasksChanged) {
-        runtime.tasksChanged();
+    if (result.moved > 0) {
+        runtime.frame.tasksChanged();
     }
     if (result.error) {
         ShowStoreError(runtime.platform.dialogs, *result.error);

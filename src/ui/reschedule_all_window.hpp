@@ -20,7 +20,7 @@ class Runtime;
 
 // Asks for the moment and reschedules every task to it, with the progress window; a store error
 // stops the run and is shown as a file error. Returns whether tasks were rescheduled (the frame
-// has then been told through runtime.tasksChanged).
+// has then been told through runtime.frame).
 bool RescheduleAllTasks(QWidget* parent, Runtime& runtime);
 
 // RescheduleAllTasks:GetDate: the date and the time to reschedule to.

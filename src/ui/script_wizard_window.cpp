@@ -58,11 +58,7 @@ bool ScriptWizard(QWidget* parent, Runtime& runtime, EditRequest request, std::i
     }
     ScriptWizardWindow window(
         editor, mode, ScheduleWindowContext::of(runtime), TaskCompletionContextOf(runtime),
-        [&runtime] {
-            if (runtime.tasksChanged) {
-                runtime.tasksChanged();
-            }
-        },
+        [&runtime] { runtime.frame.tasksChanged(); },
         [parent, &runtime](std::int32_t id) { OpenScriptList(parent, runtime, id); }, parent);
     return window.exec() == QDialog::Accepted && !editor.readOnly();
 }

@@ -28,7 +28,7 @@ class Runtime;
 // Opens the script wizard modally over `parent` for `request` on task `taskId` (Insert: a new
 // task; in hot-key mode the script holder of the hot key described by `hotKeyDescription`), and
 // after a completed edit the task's script list. Returns whether the edit was completed (the
-// frame has then been told through runtime.tasksChanged).
+// frame has then been told through runtime.frame).
 bool ScriptWizard(QWidget* parent, Runtime& runtime, EditRequest request, std::int32_t taskId,
                   HotKeyMode mode, std::string_view hotKeyDescription = {});
 

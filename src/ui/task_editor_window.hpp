@@ -32,7 +32,7 @@ namespace vt {
 class Runtime;
 
 // Opens the task editor modally over `parent`; returns whether the edit was completed (the
-// frame has then been told through runtime.tasksChanged).
+// frame has then been told through runtime.frame).
 bool UpdateSchedule(QWidget* parent, Runtime& runtime, const TaskEditorRequest& request);
 
 class TaskEditorWindow : public QDialog {

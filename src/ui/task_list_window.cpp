@@ -408,7 +408,7 @@ void TaskListWindow::updateCommands() {
          {"change", "delete", "disable", "skip", "snooze", "reschedule", "copy", "script"}) {
         button(name)->setEnabled(any);
     }
-    button("runNow")->setEnabled(any && m_runtime.dispatcher != nullptr);
+    button("runNow")->setEnabled(any && m_runtime.frame.dispatching());
     button("disable")->setText(
         qtText(any ? DisableCaptionOf(*task) : std::string(task_list_texts::kDisableCaption)));
     button("skip")->setText(
@@ -416,10 +416,8 @@ void TaskListWindow::updateCommands() {
 }
 
 void TaskListWindow::tasksChanged() {
-    if (m_runtime.tasksChanged) {
-        m_runtime.tasksChanged();
-    }
-    if (!m_frameConnected || !m_runtime.tasksChanged) {
+    m_runtime.frame.tasksChanged();
+    if (!m_frameConnected || !m_runtime.frame.frameConnected()) {
         refresh();
     }
 }
@@ -430,7 +428,8 @@ void TaskListWindow::reportStoreError(const StoreError& error) {
 
 void TaskListWindow::rescheduleAll() {
     // A completed run has told the frame, which refreshes this list when it is connected.
-    if (RescheduleAllTasks(this, m_runtime) && !(m_frameConnected && m_runtime.tasksChanged)) {
+    if (RescheduleAllTasks(this, m_runtime) &&
+        !(m_frameConnected && m_runtime.frame.frameConnected())) {
         refresh();
     }
 }
@@ -481,7 +480,8 @@ void TaskListWindow::copyTask() {
 
 void TaskListWindow::openEditor(const TaskEditorRequest& edit) {
     // A completed edit has told the frame, which refreshes this list when it is connected.
-    if (UpdateSchedule(this, m_runtime, edit) && !(m_frameConnected && m_runtime.tasksChanged)) {
+    if (UpdateSchedule(this, m_runtime, edit) &&
+        !(m_frameConnected && m_runtime.frame.frameConnected())) {
         refresh();
     }
 }
@@ -501,7 +501,7 @@ void TaskListWindow::toggleFlag(TaskFlag flag) {
 }
 
 void TaskListWindow::runNow() {
-    if (m_runtime.dispatcher == nullptr) {
+    if (!m_runtime.frame.dispatching()) {
         return;
     }
     const auto task = storedSelectedTask();
@@ -510,7 +510,7 @@ void TaskListWindow::runNow() {
     }
     // The task's script plays even while the scheduler is inactive.
     m_runtime.tempScriptingActive = true;
-    m_runtime.dispatcher->RunTaskNow(*task);
+    m_runtime.frame.runTaskNow(*task);
 }
 
 void TaskListWindow::snooze() {
@@ -529,7 +529,7 @@ void TaskListWindow::snooze() {
 }
 
 void TaskListWindow::snoozeFor(SnoozeSpan span) {
-    if (m_runtime.dispatcher == nullptr) {
+    if (!m_runtime.frame.dispatching()) {
         return;
     }
     const auto task = storedSelectedTask();
@@ -537,7 +537,7 @@ void TaskListWindow::snoozeFor(SnoozeSpan span) {
         return;
     }
     try {
-        m_runtime.dispatcher->SnoozeTask(*task, span);
+        m_runtime.frame.snoozeTask(*task, span);
     } catch (const StoreError& error) {
         reportStoreError(error);
     }

@@ -48,7 +48,7 @@ protected:
         : WindowTestDesktop(MakeDate(6, 1, 2027), Hm(10, 0), "ada",
                             test::WhenUnscripted::UseDefault) {
         runtime.settings.DateFormat = "d2"; // mm/dd/yyyy
-        runtime.tasksChanged = [this] { ++changes; };
+        frameConnection = runtime.frame.connectFrame({.tasksChanged = [this] { ++changes; }});
     }
 
     TaskEditorWindow window(TaskEditor& editor) {
@@ -58,6 +58,7 @@ protected:
 
     test::RecordingSound sound;
     int changes = 0;
+    FrameLink::Connection frameConnection;
     std::vector<std::int32_t> scriptsOpened;
 };
 

@@ -73,7 +73,7 @@ protected:
         runtime.user.USERID = "ann";
         runtime.settings.UseVTMsg = false;
         dispatcher = std::make_unique<Dispatcher>(DispatchServicesOf(runtime, windows, sound));
-        runtime.dispatcher = dispatcher.get();
+        dispatching = runtime.frame.connectDispatcher(*dispatcher);
         work = std::make_unique<ProgramHeartbeatWork>(runtime, dispatcher.get());
         frame = std::make_unique<MainFrame>(runtime, *work, nullptr);
     }
@@ -81,7 +81,7 @@ protected:
         list.reset();
         frame->shutdown();
         frame.reset();
-        runtime.dispatcher = nullptr;
+        dispatching = {};
         ShutdownFrame(runtime);
     }
 
@@ -186,6 +186,7 @@ protected:
     test::RecordingDispatchWindows windows;
     test::RecordingSound sound;
     std::unique_ptr<Dispatcher> dispatcher;
+    FrameLink::Connection dispatching;
     std::unique_ptr<ProgramHeartbeatWork> work;
     std::unique_ptr<MainFrame> frame;
     std::unique_ptr<TaskListWindow> list;
@@ -368,7 +369,7 @@ TEST_F(TaskListWindowTest, AChangeMadeElsewhereIsShownWhenTheFrameSaysTasksChang
     first.Description = "first, renamed";
     first.Disabled = 1;
     first = store(first);
-    runtime.tasksChanged();
+    runtime.frame.tasksChanged();
     EXPECT_EQ(cell(first.ID, TaskColumn::Description, Qt::DisplayRole), "first, renamed");
     EXPECT_EQ(stateIcon(first.ID), t::kDisabledIcon);
 
@@ -448,7 +449,7 @@ TEST_F(TaskListWindowTest, TheCategoryViewOffersTheCategoriesAndShowsTheChosenOn
     // The category's last task moved elsewhere: the chooser follows and the view moves on.
     work.Category = "Home";
     store(work);
-    runtime.tasksChanged();
+    runtime.frame.tasksChanged();
     EXPECT_EQ(chooser->findText("Work"), -1);
     EXPECT_EQ(list->model()->rowCount(), 1);
     EXPECT_EQ(list->model()->source().category(), chooser->currentText().toStdString());

@@ -50,7 +50,7 @@ protected:
         : WindowTestDesktop(MakeDate(6, 1, 2027), Hm(10, 0), "ada",
                             test::WhenUnscripted::UseDefault) {
         runtime.settings.DateFormat = "d2"; // mm/dd/yyyy
-        runtime.tasksChanged = [this] { ++changes; };
+        frameConnection = runtime.frame.connectFrame({.tasksChanged = [this] { ++changes; }});
     }
 
     std::vector<ScheduleRecord> allTasks() {
@@ -71,6 +71,7 @@ protected:
     QString shownDate(DayNumber date) { return ShownDate(date, runtime.dateStyle()); }
 
     int changes = 0;
+    FrameLink::Connection frameConnection;
 };
 
 TEST_F(WizardWindowsTest, ScriptWizardStoresAScriptTaskAndOpensItsScriptList) {
