@@ -15,6 +15,7 @@
 #include "ui/qt_text.hpp"
 #include "ui/script_list.hpp"
 #include "ui/shown_schedule_type.hpp"
+#include "ui/wizard_fields.hpp"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,10 +38,6 @@ namespace t = task_editor_texts;
 
 namespace {
 
-constexpr std::string_view kTimeShownPicture = "@t7b";
-// Times are read in the user's form first, then as 24-hour text with or without seconds, then
-// with AM/PM.
-constexpr std::array<std::string_view, 4> kTimeReadPictures{"@t7", "@t1", "@t4", "@t3"};
 constexpr std::string_view kSpecialEventTab = "Special Event";
 
 } // namespace
@@ -162,27 +159,18 @@ QLineEdit* TaskEditorWindow::dateEdit(const char* name, DayNumber ScheduleRecord
 QLineEdit* TaskEditorWindow::timeEdit(const char* name, TimeOfDay ScheduleRecord::*field,
                                       std::function<void()> rule, QWidget* parent) {
     auto* edit = lineEdit(name, 20, parent);
-    m_texts.push_back(TextField{
-        std::make_shared<QString>(), edit,
-        [this, field] {
-            return qtText(FormatPicture(m_editor.task().*field, kTimeShownPicture,
-                                        m_context.dateStyle.locale));
-        },
-        [this, field](const QString& text) {
-            const std::string typed = utf8(text.trimmed());
-            if (typed.empty()) {
-                m_editor.task().*field = kNoTime;
-                return true;
-            }
-            for (const auto picture : kTimeReadPictures) {
-                if (const auto value = ParsePicture(typed, picture, m_context.dateStyle.locale)) {
-                    m_editor.task().*field = static_cast<TimeOfDay>(*value);
-                    return true;
-                }
-            }
-            return false;
-        },
-        std::move(rule)});
+    m_texts.push_back(
+        TextField{std::make_shared<QString>(), edit,
+                  [this, field] { return ShownTime(m_editor.task().*field, m_context.dateStyle); },
+                  [this, field](const QString& text) {
+                      const auto time = ReadTime(text, m_context.dateStyle);
+                      if (!time) {
+                          return false;
+                      }
+                      m_editor.task().*field = *time;
+                      return true;
+                  },
+                  std::move(rule)});
     connect(edit, &QLineEdit::editingFinished, this, [this, edit] { takeText(*edit); });
     return edit;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Date and time fields of the wizard windows: a day number or a time of day shown in the user's
-// form, and typed text read back (times also as 24-hour text with or without seconds, or with
-// AM/PM).
+// Date and time fields of the task editor and the wizard windows: a day number or a time of day
+// shown in the user's form, and typed text read back (times also as 24-hour text with or without
+// seconds, or with AM/PM).
 
 #include "core/date_format.hpp"
 #include "core/day_number.hpp"
