@@ -8,6 +8,7 @@
 #include "store/schedule_record.hpp"
 
 #include <functional>
+#include <utility>
 
 namespace vt {
 

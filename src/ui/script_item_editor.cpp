@@ -3,6 +3,7 @@
 #include "app/runtime.hpp"
 #include "script/script_actions.hpp"
 #include "script/script_items.hpp"
+#include "store/store_error.hpp"
 #include "ui/qt_text.hpp"
 #include "ui/script_item_fields.hpp"
 

@@ -7,6 +7,7 @@
 #include "ui/qt_text.hpp"
 #include "ui/task_editor_window.hpp"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>

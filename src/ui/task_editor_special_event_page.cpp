@@ -5,9 +5,12 @@
 #include "ui/task_editor_window.hpp"
 #include "ui/widget_row.hpp"
 
+#include <QCheckBox>
 #include <QFont>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace vt {
