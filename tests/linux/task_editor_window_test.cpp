@@ -48,7 +48,8 @@ protected:
         : WindowTestDesktop(MakeDate(6, 1, 2027), Hm(10, 0), "ada",
                             test::WhenUnscripted::UseDefault) {
         runtime.settings.DateFormat = "d2"; // mm/dd/yyyy
-        frameConnection = runtime.frame.connectFrame({.tasksChanged = [this] { ++changes; }});
+        frameConnection = runtime.frame.connectFrame(
+            {.endProgram = nullptr, .tasksChanged = [this] { ++changes; }});
     }
 
     TaskEditorWindow window(TaskEditor& editor) {

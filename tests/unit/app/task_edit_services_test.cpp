@@ -24,7 +24,8 @@ protected:
             PlatformServices{clock, dialogs, clipboard, account, processes, {}}, CommandLine{},
             folder.path());
         EXPECT_TRUE(InitialiseFrame(*runtime).started);
-        runtime->tasksChanged = [this] { ++changes; };
+        frameConnection = runtime->frame.connectFrame(
+            {.endProgram = nullptr, .tasksChanged = [this] { ++changes; }});
     }
     ~TaskEditServicesTest() override { ShutdownFrame(*runtime); }
 
@@ -40,6 +41,7 @@ protected:
     test::FakeUserAccount account;
     std::unique_ptr<Runtime> runtime;
     int changes = 0;
+    FrameLink::Connection frameConnection;
 };
 
 TEST_F(TaskEditServicesTest, TheSystemLockGuardsAddingATask) {
