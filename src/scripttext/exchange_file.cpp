@@ -1,9 +1,8 @@
 #include "scripttext/exchange_file.hpp"
 
+#include "core/fixed_text.hpp"
 #include "scripttext/value_escapes.hpp"
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -197,10 +196,7 @@ std::optional<std::string> WriteExchangeFile(const std::filesystem::path& path,
 }
 
 std::string WithExchangeExtension(std::string_view name) {
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (lower.find(kExchangeExtension) != std::string::npos) {
+    if (LowerCased(name).find(kExchangeExtension) != std::string::npos) {
         return std::string(name);
     }
     return std::string(name) + std::string(kExchangeExtension);

@@ -4,9 +4,6 @@
 #include "script/script_actions.hpp"
 #include "scripttext/script_text_arguments.hpp"
 
-#include <algorithm>
-#include <cctype>
-
 namespace vt {
 namespace {
 
@@ -76,13 +73,6 @@ const Mapping* mappingOf(std::string_view action) {
     return nullptr;
 }
 
-std::string lowered(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    return result;
-}
-
 bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
@@ -136,10 +126,10 @@ void NormaliseExchangedItem(ScriptItemBody& item) {
         item.Action = a::kSendKeys;
     } else if (action == a::kIfWindow) {
         item.WindowExistance =
-            contains(lowered(item.WindowExistance), "exists") ? c::kExists : c::kDoesNotExist;
+            contains(LowerCased(item.WindowExistance), "exists") ? c::kExists : c::kDoesNotExist;
     } else if (action == a::kIfTimeElapsed) {
         item.IfTimeElapsed =
-            contains(lowered(item.IfTimeElapsed), "grea") ? c::kGreaterThan : c::kLessThan;
+            contains(LowerCased(item.IfTimeElapsed), "grea") ? c::kGreaterThan : c::kLessThan;
     } else if (action == a::kWait) {
         const auto condition = UpperCased(clipTrailingBlanks(item.DDEApplicationName));
         if (condition == "AND" || condition == "BOTH") {

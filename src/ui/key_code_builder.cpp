@@ -1,6 +1,7 @@
 #include "ui/key_code_builder.hpp"
 
 #include "script/script_actions.hpp"
+#include "ui/qt_text.hpp"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -9,14 +10,6 @@
 #include <QPushButton>
 
 namespace vt {
-namespace {
-
-QString text(std::string_view view) {
-    return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
-}
-
-} // namespace
-
 KeyCodeBuilder::KeyCodeBuilder(QLineEdit& target, QWidget* parent)
     : QWidget(parent)
     , m_target(target) {
@@ -25,12 +18,13 @@ KeyCodeBuilder::KeyCodeBuilder(QLineEdit& target, QWidget* parent)
     m_modifier = new QComboBox(this);
     m_modifier->setObjectName("keyModifier");
     for (const auto modifier : KeyBuilderModifiers()) {
-        m_modifier->addItem(modifier.empty() ? QString("(none)") : text(modifier), text(modifier));
+        m_modifier->addItem(modifier.empty() ? QString("(none)") : qtText(modifier),
+                            qtText(modifier));
     }
     m_key = new QComboBox(this);
     m_key->setObjectName("keyName");
     for (const auto key : KeyBuilderKeys()) {
-        m_key->addItem(text(key));
+        m_key->addItem(qtText(key));
     }
     auto* add = new QPushButton("Add &Key", this);
     add->setObjectName("addKey");

@@ -7,6 +7,7 @@
 #include "mail/test_message.hpp"
 #include "store/settings_date_formats.hpp"
 #include "store/settings_table.hpp"
+#include "ui/qt_text.hpp"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,15 +36,11 @@ const SettingRow* rowFor(std::string_view key) {
     return nullptr;
 }
 
-QString text(std::string_view value) {
-    return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
-}
-
 QWidget* makeEditor(const OptionsField& field, const SettingRow& row) {
     if (field.key == "DateFormat") {
         auto* box = new QComboBox;
         for (const auto& choice : kDateFormatChoices) {
-            box->addItem(text(choice.caption), text(choice.code));
+            box->addItem(qtText(choice.caption), qtText(choice.code));
         }
         return box;
     }
@@ -51,7 +48,7 @@ QWidget* makeEditor(const OptionsField& field, const SettingRow& row) {
         [&](auto member) -> QWidget* {
             using Value = std::remove_reference_t<decltype(Settings{}.*member)>;
             if constexpr (std::is_same_v<Value, bool>) {
-                return new QCheckBox(text(field.label));
+                return new QCheckBox(qtText(field.label));
             } else if constexpr (std::is_same_v<Value, std::string>) {
                 auto* box = new QLineEdit;
                 if (row.width > 0) {
@@ -70,7 +67,7 @@ QWidget* makeEditor(const OptionsField& field, const SettingRow& row) {
                     box->setRange(field.key == "HistoryExpires" ? -1 : 0, INT_MAX);
                 }
                 if (!field.unit.empty()) {
-                    box->setSuffix(QStringLiteral(" ") + text(field.unit));
+                    box->setSuffix(QStringLiteral(" ") + qtText(field.unit));
                 }
                 return box;
             }
@@ -84,7 +81,7 @@ OptionsWindow::OptionsWindow(Runtime& runtime, std::function<void()> onSaved, QW
     : QDialog(parent)
     , m_runtime(runtime)
     , m_onSaved(std::move(onSaved)) {
-    setWindowTitle(text(kOptionsTitle));
+    setWindowTitle(qtText(kOptionsTitle));
     auto* tabs = new QTabWidget(this);
     buildTabs(*tabs);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -103,7 +100,7 @@ void OptionsWindow::buildTabs(QTabWidget& tabs) {
         if (!form) {
             auto* page = new QWidget;
             form = new QFormLayout(page);
-            tabs.addTab(page, text(kOptionsTabCaptions[static_cast<std::size_t>(tab)]));
+            tabs.addTab(page, qtText(kOptionsTabCaptions[static_cast<std::size_t>(tab)]));
         }
         return form;
     };
@@ -113,23 +110,23 @@ void OptionsWindow::buildTabs(QTabWidget& tabs) {
             continue;
         }
         QWidget* editor = makeEditor(field, *row);
-        editor->setObjectName(text(field.key));
+        editor->setObjectName(qtText(field.key));
         m_editors.emplace(std::string(field.key), editor);
         QFormLayout* form = formFor(field.tab);
         if (qobject_cast<QCheckBox*>(editor)) {
             form->addRow(editor);
         } else {
-            form->addRow(text(field.label), editor);
+            form->addRow(qtText(field.label), editor);
         }
         if (!field.note.empty()) {
-            auto* note = new QLabel(text(field.note));
+            auto* note = new QLabel(qtText(field.note));
             note->setTextFormat(Qt::PlainText);
             form->addRow(QString(), note);
         }
     }
 
     QFormLayout* mail = formFor(OptionsTab::Mail);
-    auto* testSettings = new QPushButton(text(kTestSettingsLabel));
+    auto* testSettings = new QPushButton(qtText(kTestSettingsLabel));
     testSettings->setObjectName(QStringLiteral("testSettings"));
     // The test uses the settings as typed, before they are saved.
     connect(testSettings, &QPushButton::clicked, this, [this] {
@@ -147,9 +144,9 @@ void OptionsWindow::buildTabs(QTabWidget& tabs) {
         box->setEchoMode(QLineEdit::Password);
         box->setMaxLength(32);
     }
-    security->addRow(text(kPasswordLabel), m_password);
-    security->addRow(text(kPasswordConfirmLabel), m_confirmation);
-    security->addRow(QString(), new QLabel(text(kPasswordKeptNote)));
+    security->addRow(qtText(kPasswordLabel), m_password);
+    security->addRow(qtText(kPasswordConfirmLabel), m_confirmation);
+    security->addRow(QString(), new QLabel(qtText(kPasswordKeptNote)));
 }
 
 QWidget* OptionsWindow::editorFor(std::string_view key) const {

@@ -7,6 +7,7 @@
 #include "scripttext/script_exchange.hpp"
 #include "scripttext/script_templates.hpp"
 #include "ui/progress_window.hpp"
+#include "ui/qt_text.hpp"
 #include "ui/script_item_editor.hpp"
 #include "ui/script_template_list.hpp"
 #include "ui/script_text_window.hpp"
@@ -19,13 +20,6 @@
 #include <QVBoxLayout>
 
 namespace vt {
-namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-} // namespace
 
 void OpenScriptList(QWidget* parent, Runtime& runtime, std::int32_t taskId) {
     ScriptList list(runtime, taskId, parent);
@@ -112,8 +106,8 @@ void ScriptList::reload(std::int32_t sequence) {
     for (const auto& item : m_items) {
         auto* row = new QTreeWidgetItem(m_rows);
         row->setText(0, QString::number(item.Sequence));
-        row->setText(1, qs(item.Action));
-        row->setText(2, qs(DescribeScriptItem(item)));
+        row->setText(1, qtText(item.Action));
+        row->setText(2, qtText(DescribeScriptItem(item)));
     }
     select(sequence);
 }

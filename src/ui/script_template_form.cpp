@@ -10,6 +10,7 @@
 #include "scripttext/script_templates.hpp"
 #include "store/store_error.hpp"
 #include "ui/progress_window.hpp"
+#include "ui/qt_text.hpp"
 #include "ui/script_text_window.hpp"
 
 #include <QDialogButtonBox>
@@ -27,11 +28,6 @@ namespace {
 constexpr int kDescriptionWidth = 60;
 constexpr int kFileNameWidth = 255;
 
-QString clipped(const std::string& text) {
-    const auto view = clipTrailingBlanks(text);
-    return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
-}
-
 } // namespace
 
 ScriptTemplateForm::ScriptTemplateForm(Runtime& runtime, ScriptTemplateRecord entry,
@@ -41,10 +37,10 @@ ScriptTemplateForm::ScriptTemplateForm(Runtime& runtime, ScriptTemplateRecord en
     , m_record(std::move(entry))
     , m_copyFrom(copyFrom) {
     setWindowTitle(m_record.RowId == 0 ? "New Script Template" : "Change Script Template");
-    m_description = new QLineEdit(clipped(m_record.Description), this);
+    m_description = new QLineEdit(clippedText(m_record.Description), this);
     m_description->setObjectName("description");
     m_description->setMaxLength(kDescriptionWidth);
-    m_fileName = new QLineEdit(clipped(m_record.DOSFilename), this);
+    m_fileName = new QLineEdit(clippedText(m_record.DOSFilename), this);
     m_fileName->setObjectName("fileName");
     m_fileName->setMaxLength(kFileNameWidth);
     auto* browse = new QPushButton("...", this);
@@ -134,7 +130,7 @@ void ScriptTemplateForm::reloadItems() {
              OwnedItems(*m_runtime.store, ScriptOwner::Template, m_record.WIZ_ID)) {
             auto* row = new QTreeWidgetItem(m_items);
             row->setText(0, QString::number(item.Sequence));
-            row->setText(1, clipped(item.Action));
+            row->setText(1, clippedText(item.Action));
             row->setText(2, QString::fromStdString(DescribeScriptItem(item)));
         }
     } catch (const StoreError& error) {

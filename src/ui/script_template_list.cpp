@@ -5,6 +5,7 @@
 #include "scripttext/script_template_store.hpp"
 #include "store/store_error.hpp"
 #include "store/table.hpp"
+#include "ui/qt_text.hpp"
 #include "ui/script_template_form.hpp"
 
 #include <QComboBox>
@@ -15,14 +16,6 @@
 #include <QVBoxLayout>
 
 namespace vt {
-namespace {
-
-QString clipped(const std::string& text) {
-    const auto view = clipTrailingBlanks(text);
-    return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
-}
-
-} // namespace
 
 std::optional<std::int32_t> PickScriptTemplate(QWidget* parent, Runtime& runtime) {
     ScriptTemplateList list(runtime, ScriptTemplateList::Mode::Select, parent);
@@ -128,8 +121,8 @@ void ScriptTemplateList::reload(std::int32_t id) {
                               .cursor(m_order->currentData().toString().toStdString());
             while (auto entry = cursor.next()) {
                 auto* row = new QTreeWidgetItem(m_rows);
-                row->setText(0, clipped(entry->Description));
-                row->setText(1, clipped(entry->DOSFilename));
+                row->setText(0, clippedText(entry->Description));
+                row->setText(1, clippedText(entry->DOSFilename));
                 m_templates.push_back(std::move(*entry));
             }
         } catch (const StoreError& error) {

@@ -3,6 +3,7 @@
 #include "core/fixed_text.hpp"
 #include "script/script_actions.hpp"
 #include "script/start_program_options.hpp"
+#include "ui/qt_text.hpp"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,10 +21,6 @@ namespace {
 // The width of SCR:DDEApplicationTopic that the start type may fill.
 constexpr std::size_t kStartTypeWidth = 20;
 
-QString text(std::string_view view) {
-    return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
-}
-
 } // namespace
 
 StartProgramAdvanced::StartProgramAdvanced(const StartProgramAdvancedValues& values,
@@ -35,16 +32,16 @@ StartProgramAdvanced::StartProgramAdvanced(const StartProgramAdvancedValues& val
     m_windowMode = new QComboBox(this);
     m_windowMode->setObjectName("windowMode");
     for (const auto& choice : WindowModeChoices()) {
-        m_windowMode->addItem(text(choice.label));
+        m_windowMode->addItem(qtText(choice.label));
     }
-    m_windowMode->setCurrentText(text(ChoiceLabel(WindowModeChoices(), options.windowMode)));
+    m_windowMode->setCurrentText(qtText(ChoiceLabel(WindowModeChoices(), options.windowMode)));
 
     m_priority = new QComboBox(this);
     m_priority->setObjectName("priority");
     for (const auto& choice : PriorityChoices()) {
-        m_priority->addItem(text(choice.label));
+        m_priority->addItem(qtText(choice.label));
     }
-    m_priority->setCurrentText(text(ChoiceLabel(PriorityChoices(), options.priority)));
+    m_priority->setCurrentText(qtText(ChoiceLabel(PriorityChoices(), options.priority)));
 
     m_translate = new QCheckBox("Translate command", this);
     m_translate->setObjectName("translate");
@@ -65,7 +62,7 @@ StartProgramAdvanced::StartProgramAdvanced(const StartProgramAdvancedValues& val
     m_startType = new QComboBox(this);
     m_startType->setObjectName("startType");
     for (const auto type : StartTypes()) {
-        m_startType->addItem(text(type));
+        m_startType->addItem(qtText(type));
     }
     m_startType->setEditable(true);
     m_startType->setCurrentText(QString::fromStdString(values.startType));
