@@ -68,10 +68,7 @@ TemplateCopy CopyScriptTemplateToScript(RecordStore& store, std::int32_t templat
     TemplateCopy copy;
     std::vector<ScriptingRecord> items;
     try {
-        const auto details = OwnedItemsOf<ScriptTemplateDetailRecord>(store, templateId);
-        BatchProgress progress(sink, details.size());
-        for (const auto& detail : details) {
-            progress.step();
+        for (const auto& detail : OwnedItemsOf<ScriptTemplateDetailRecord>(store, templateId)) {
             if (clipTrailingBlanks(detail.Action).empty()) {
                 continue;
             }
@@ -94,6 +91,9 @@ TemplateCopy CopyScriptTemplateToScript(RecordStore& store, std::int32_t templat
             }
         }
 
+        // Progress covers the writing only: the prompts come first, without a progress window
+        // behind them.
+        BatchProgress progress(sink, items.size());
         Transaction transaction(store);
         Table<ScriptingRecord> table(store);
         std::set<std::int32_t> taken;
@@ -102,6 +102,7 @@ TemplateCopy CopyScriptTemplateToScript(RecordStore& store, std::int32_t templat
         }
         std::int32_t next = taken.empty() ? 1 : *taken.rbegin() + 1;
         for (auto& item : items) {
+            progress.step();
             for (int tries = 0; taken.contains(next) && tries < kTemplateSequenceTries; ++tries) {
                 ++next;
             }

@@ -32,8 +32,9 @@ struct TemplateCopy {
 // item's text fields are resolved first, asking through `prompts`; a cancelled prompt leaves the
 // item's later fields as they are and ends the copy after that item. A Start Program item with
 // no start-in folder gets its program's folder. Every prompt is answered before anything is
-// written; the items are then added in one transaction. A failed add shows "Error adding script
-// item " and the error ("Error!") and the others are still added.
+// written; the items are then added in one transaction, the share written going to `progress`
+// (nothing is reported while prompts are open). A failed add shows "Error adding script item "
+// and the error ("Error!") and the others are still added.
 TemplateCopy CopyScriptTemplateToScript(RecordStore& store, std::int32_t templateId,
                                         std::int32_t taskId, TemplateTokenValues& values,
                                         TemplateTokenPrompts& prompts, Dialogs& dialogs,

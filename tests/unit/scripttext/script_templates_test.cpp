@@ -93,7 +93,7 @@ TEST_F(ScriptTemplatesTest, ACancelledPromptEndsTheCopyAfterTheItemInHand) {
     EXPECT_EQ(ScriptItems(store()).itemsOf(task)[1].Keystrokes, "typed");
 }
 
-TEST_F(ScriptTemplatesTest, NothingIsWrittenWhileAPromptIsOpen) {
+TEST_F(ScriptTemplatesTest, NothingIsWrittenOrShownAsProgressWhileAPromptIsOpen) {
     const auto task = addTask();
     addDetail(7, 1, "Comment", "[?TEXT Ask]");
     struct Checking : QueuedPrompts {
@@ -105,9 +105,15 @@ TEST_F(ScriptTemplatesTest, NothingIsWrittenWhileAPromptIsOpen) {
         }
     } prompts;
     prompts.answers = {"x"};
-    prompts.check = [&] { EXPECT_TRUE(layout(task).empty()); };
-    CopyScriptTemplateToScript(store(), 7, task, m_values, prompts, m_dialogs);
+    std::vector<int> percents;
+    prompts.check = [&] {
+        EXPECT_TRUE(layout(task).empty());
+        EXPECT_TRUE(percents.empty()) << "no progress window behind a prompt";
+    };
+    CopyScriptTemplateToScript(store(), 7, task, m_values, prompts, m_dialogs,
+                               [&](int percent) { percents.push_back(percent); });
     EXPECT_EQ(layout(task), (std::vector<std::string>{"1:x"}));
+    EXPECT_EQ(percents, (std::vector<int>{0, 100}));
 }
 
 TEST_F(ScriptTemplatesTest, CopiedDetailsMovePastTakenNumbers) {
