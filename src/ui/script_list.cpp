@@ -215,7 +215,7 @@ void ScriptList::insertTemplate() {
     if (!templateId) {
         return;
     }
-    QtTemplateTokenPrompts prompts(m_runtime, this);
+    QtTemplateTokenPrompts prompts(m_runtime, this, m_runtime.platform.windows);
     ProgressWindow progress(this, "Importing Template");
     CopyScriptTemplateToScript(*m_runtime.store, *templateId, m_taskId, m_runtime.templateTokens,
                                prompts, m_runtime.platform.dialogs, progress.sink());
