@@ -1,5 +1,7 @@
 #include "script/pointer_watch.hpp"
 
+#include "script/window_list.hpp"
+
 namespace vt {
 
 namespace {
@@ -9,11 +11,8 @@ std::string describe(Windows& windows, WindowHandle window, const char* label) {
     if (window == kNoWindow) {
         return {};
     }
-    std::string text = windows.text(window);
-    if (text.empty()) {
-        text = windows.requestedText(window);
-    }
-    return std::string("\n") + label + ": " + text + " [" + windows.className(window) + "]";
+    return std::string("\n") + label + ": " + WindowText(windows, window) + " [" +
+           windows.className(window) + "]";
 }
 
 } // namespace

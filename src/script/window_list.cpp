@@ -16,6 +16,11 @@ std::string textOf(Windows& windows, WindowHandle window, bool& fromRequest) {
 
 } // namespace
 
+std::string WindowText(Windows& windows, WindowHandle window) {
+    bool fromRequest = false;
+    return textOf(windows, window, fromRequest);
+}
+
 std::vector<WindowEntry> BuildWindowList(Windows& windows, HiddenWindows hidden) {
     std::vector<WindowEntry> list;
     for (const WindowHandle window : windows.topLevelWindows()) {

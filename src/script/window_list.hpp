@@ -18,6 +18,9 @@ struct WindowEntry {
 // Whether invisible windows are left out of the window list (the setting ExclHidden).
 enum class HiddenWindows { Include, Exclude };
 
+// The window's text: its own, else the text it gives when asked (a hung window gives none).
+std::string WindowText(Windows& windows, WindowHandle window);
+
 // The top-level windows in the desktop's order. A window whose own text is empty is asked for
 // its text and listed when that gives one (whether shown or not); a window with a text is left
 // out when it is hidden and `hidden` says Exclude. Windows without any text are left out.

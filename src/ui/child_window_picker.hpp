@@ -16,12 +16,15 @@ class QLineEdit;
 namespace vt {
 
 class ChildWindowPicker : public QWidget {
+    Q_OBJECT
+
 public:
     // The window whose controls are listed; kNoWindow when there is none.
     using WindowSource = std::function<WindowHandle()>;
 
-    // A picker over `windows` that fills `target`, listing the controls of `source()`.
-    ChildWindowPicker(Windows& windows, WindowSource source, QLineEdit& target,
+    // A picker over `windows` that fills `target`, listing the controls of `source()`. Without
+    // windows (null) the picker is shown disabled.
+    ChildWindowPicker(Windows* windows, WindowSource source, QLineEdit& target,
                       QWidget* parent = nullptr);
 
     QComboBox* controlChoice() const { return m_choice; }
@@ -31,7 +34,7 @@ public:
     void choose(int index);
 
 private:
-    Windows& m_windows;
+    Windows* m_windows;
     WindowSource m_source;
     QLineEdit& m_target;
     QComboBox* m_choice = nullptr;

@@ -12,17 +12,18 @@ constexpr const char* kStopText = "Click the target";
 
 } // namespace
 
-PointerWatchButton::PointerWatchButton(Windows& windows, TargetHandler whileWatching,
+PointerWatchButton::PointerWatchButton(Windows* windows, TargetHandler whileWatching,
                                        TargetHandler whenEnded, QWidget* parent)
     : QPushButton(QString::fromUtf8(kWatchText), parent)
     , m_windows(windows)
     , m_whileWatching(std::move(whileWatching))
     , m_whenEnded(std::move(whenEnded)) {
     setObjectName("watch");
+    setEnabled(m_windows != nullptr);
     m_timer.setInterval(kWatchInterval);
     connect(&m_timer, &QTimer::timeout, this, [this] { look(); });
     connect(this, &QPushButton::clicked, this, [this] {
-        if (!m_watching) {
+        if (!m_watching && m_windows) {
             start();
         }
     });
@@ -41,14 +42,14 @@ void PointerWatchButton::start() {
 
 void PointerWatchButton::look() {
     if (m_whileWatching) {
-        m_whileWatching(m_windows.underPointer());
+        m_whileWatching(m_windows->underPointer());
     }
 }
 
 void PointerWatchButton::finish() {
     cancel();
     if (m_whenEnded) {
-        m_whenEnded(m_windows.underPointer());
+        m_whenEnded(m_windows->underPointer());
     }
 }
 

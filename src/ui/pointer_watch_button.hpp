@@ -14,6 +14,8 @@
 namespace vt {
 
 class PointerWatchButton : public QPushButton {
+    Q_OBJECT
+
 public:
     using TargetHandler = std::function<void(const PointerTarget& target)>;
 
@@ -21,8 +23,9 @@ public:
     static constexpr std::chrono::milliseconds kWatchInterval{100};
 
     // A button watching the pointer on `windows`; `whileWatching` gets what is under the
-    // pointer at each look, `whenEnded` where the watch ended (either may be empty).
-    PointerWatchButton(Windows& windows, TargetHandler whileWatching, TargetHandler whenEnded,
+    // pointer at each look, `whenEnded` where the watch ended (either may be empty). Without
+    // windows (null) the button is shown disabled.
+    PointerWatchButton(Windows* windows, TargetHandler whileWatching, TargetHandler whenEnded,
                        QWidget* parent = nullptr);
 
     bool watching() const { return m_watching; }
@@ -37,7 +40,7 @@ private:
     void cancel();
     void look();
 
-    Windows& m_windows;
+    Windows* m_windows;
     TargetHandler m_whileWatching;
     TargetHandler m_whenEnded;
     QTimer m_timer;

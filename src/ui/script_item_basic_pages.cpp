@@ -1,7 +1,9 @@
 // The script item editor's Basic pages: Send Keys, Set Focus, Wait and Display Message.
 
+#include "script/pointer_watch.hpp"
 #include "script/script_actions.hpp"
 #include "ui/key_code_builder.hpp"
+#include "ui/pointer_watch_button.hpp"
 #include "ui/qt_text.hpp"
 #include "ui/script_item_editor.hpp"
 #include "ui/script_item_fields.hpp"
@@ -9,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QLabel>
 
 namespace vt {
 
@@ -25,7 +28,13 @@ void ScriptItemEditor::buildBasicPages() {
         form->addRow("&Keystrokes:", keys);
         form->addRow(new KeyCodeBuilder(*keys, page));
         form->addRow(new ValueListAid(*keys, ValueListAid::Clipboard::Offered, page));
-        form->addRow(disabledWatch(page));
+        // Watching ends with a click where the pointer was, added to the keystrokes.
+        form->addRow(new PointerWatchButton(
+            desktopWindows(), {},
+            [keys](const PointerTarget& target) {
+                keys->setText(keys->text() + qtText(ClickKeystrokes(target.position)));
+            },
+            page));
         auto& p = m_pages.back();
         p.load = [keys](const ScriptingRecord& r) { keys->setText(qtText(r.Keystrokes)); };
         p.store = [keys](ScriptingRecord& r) { r.Keystrokes = utf8(keys->text()); };
@@ -36,10 +45,12 @@ void ScriptItemEditor::buildBasicPages() {
         auto* page = addPage(std::string(a::kSetFocus), kBasic);
         auto* title = lineEdit(page, "focusTitle");
         auto* containing = lineEdit(page, "focusContaining");
+        auto* aids = namedWindowAids(page, title, containing, NamedWindowAids::Watch::Offered);
         auto* form = new QFormLayout(page);
         form->addRow("&Window title:", title);
-        form->addRow("&Containing:", containing);
-        form->addRow(disabledWatch(page));
+        form->addRow("&Containing:", aids->containingRow());
+        form->addRow(aids->watchButton());
+        form->addRow(aids->pointerText());
         auto& p = m_pages.back();
         p.load = [=](const ScriptingRecord& r) {
             title->setText(qtText(r.FocusOnWindow));
@@ -59,10 +70,11 @@ void ScriptItemEditor::buildBasicPages() {
         auto* containing = lineEdit(page, "waitContaining");
         const std::array conditions{c::kEither, c::kBoth};
         auto* condition = choice(page, "waitCondition", conditions);
+        auto* aids = namedWindowAids(page, title, containing, NamedWindowAids::Watch::None);
         auto* form = new QFormLayout(page);
         form->addRow("&Seconds to wait:", wait);
         form->addRow("Window &title:", title);
-        form->addRow("&Containing:", containing);
+        form->addRow("&Containing:", aids->containingRow());
         form->addRow("C&ondition:", condition);
         auto& p = m_pages.back();
         p.load = [=](const ScriptingRecord& r) {

@@ -2,6 +2,7 @@
 // ...End If.
 
 #include "script/script_actions.hpp"
+#include "ui/pointer_watch_button.hpp"
 #include "ui/qt_text.hpp"
 #include "ui/script_item_editor.hpp"
 #include "ui/script_item_fields.hpp"
@@ -25,11 +26,13 @@ void ScriptItemEditor::buildConditionPages() {
         auto* containing = lineEdit(page, "ifWindowContaining");
         const std::array existences{c::kExists, c::kDoesNotExist};
         auto* existence = choice(page, "existence", existences);
+        auto* aids = namedWindowAids(page, title, containing, NamedWindowAids::Watch::Offered);
         auto* form = new QFormLayout(page);
         form->addRow("Window &title:", title);
-        form->addRow("&Containing:", containing);
+        form->addRow("&Containing:", aids->containingRow());
         form->addRow("&Window:", existence);
-        form->addRow(disabledWatch(page));
+        form->addRow(aids->watchButton());
+        form->addRow(aids->pointerText());
         auto& p = m_pages.back();
         p.load = [=](const ScriptingRecord& r) {
             title->setText(qtText(r.WindowTitleToCheckFor));

@@ -90,6 +90,18 @@ ScriptItemEditor::Page* ScriptItemEditor::pageOf(const std::string& action) {
     return nullptr;
 }
 
+Windows* ScriptItemEditor::desktopWindows() const {
+    return m_runtime.platform.windows;
+}
+
+NamedWindowAids* ScriptItemEditor::namedWindowAids(QWidget* page, QLineEdit* title,
+                                                   QLineEdit* containing,
+                                                   NamedWindowAids::Watch watch) {
+    const auto hidden =
+        m_runtime.settings.ExclHidden ? HiddenWindows::Exclude : HiddenWindows::Include;
+    return new NamedWindowAids(desktopWindows(), hidden, *title, *containing, watch, *page);
+}
+
 void ScriptItemEditor::actionChanged() {
     const auto* page = pageOf(shownAction());
     for (int tab = 0; tab < m_tabs->count(); ++tab) {

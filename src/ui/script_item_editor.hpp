@@ -4,6 +4,7 @@
 // their own). OK checks the required field, completes the item and writes it.
 
 #include "script/script_item_form.hpp"
+#include "ui/named_window_aids.hpp"
 
 #include <QDialog>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <vector>
 
 class QComboBox;
+class QLineEdit;
 class QTabWidget;
 
 namespace vt {
@@ -61,6 +63,11 @@ private:
     void buildInternetPages();
     QWidget* addPage(const std::string& action, int tab);
     Page* pageOf(const std::string& action);
+    // Other programs' windows, for the window aids; null when the desktop offers none.
+    Windows* desktopWindows() const;
+    // The window aids of `page`, whose fields name a window by `title` and `containing`.
+    NamedWindowAids* namedWindowAids(QWidget* page, QLineEdit* title, QLineEdit* containing,
+                                     NamedWindowAids::Watch watch);
     void actionChanged();
 
     Runtime& m_runtime;

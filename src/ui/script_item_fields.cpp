@@ -5,7 +5,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSpinBox>
 #include <cstdint>
 #include <limits>
@@ -33,14 +32,6 @@ QSpinBox* seconds(QWidget* parent, const char* name) {
     box->setObjectName(name);
     box->setRange(0, std::numeric_limits<std::int32_t>::max());
     return box;
-}
-
-QPushButton* disabledWatch(QWidget* parent) {
-    // Capturing the pointer needs the X11 window layer; the button waits for it.
-    auto* watch = new QPushButton("Wa&tch", parent);
-    watch->setObjectName("watch");
-    watch->setEnabled(false);
-    return watch;
 }
 
 std::optional<std::string> requireText(const QLineEdit* edit, const char* prompt) {

@@ -4,7 +4,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSpinBox>
 #include <array>
 #include <optional>
@@ -33,9 +32,6 @@ QComboBox* choice(QWidget* parent, const char* name, std::span<const std::string
 
 // A count of seconds named `name`, from 0 up.
 QSpinBox* seconds(QWidget* parent, const char* name);
-
-// The "Wa&tch" button, disabled.
-QPushButton* disabledWatch(QWidget* parent);
 
 // `prompt` when `edit` holds nothing but blanks, else nullopt: a page's required-field check.
 std::optional<std::string> requireText(const QLineEdit* edit, const char* prompt);

@@ -44,7 +44,7 @@ protected:
     std::string shown;
     std::string appended;
     PointerWatchButton button{
-        windows,
+        &windows,
         [this](const PointerTarget& target) { shown = DescribePointerTarget(windows, target); },
         [this](const PointerTarget& target) { appended += ClickKeystrokes(target.position); }};
 };
@@ -85,7 +85,7 @@ TEST(ChildWindowPicker, CopiesTheChosenControlsTextIntoTheContainingField) {
     WindowHandle source = kNoWindow;
     QLineEdit containing;
     ChildWindowPicker picker(
-        windows, [&] { return source; }, containing);
+        &windows, [&] { return source; }, containing);
 
     picker.listControls();
     EXPECT_EQ(picker.controlChoice()->count(), 0) << "no window named yet";
