@@ -15,7 +15,7 @@ ChildWindowPicker::ChildWindowPicker(Windows* windows, WindowSource source, QLin
     , m_target(target) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* list = new QPushButton("C&ontrols", this);
+    auto* list = new QPushButton("Co&ntrols", this);
     list->setObjectName("listControls");
     m_choice = new QComboBox(this);
     m_choice->setObjectName("controlChoice");

@@ -28,7 +28,7 @@ void ScriptItemEditor::buildConditionPages() {
         auto* existence = choice(page, "existence", existences);
         auto* aids = namedWindowAids(page, title, containing, NamedWindowAids::Watch::Offered);
         auto* form = new QFormLayout(page);
-        form->addRow("Window &title:", title);
+        form->addRow("Window t&itle:", title);
         form->addRow("&Containing:", aids->containingRow());
         form->addRow("&Window:", existence);
         form->addRow(aids->watchButton());
