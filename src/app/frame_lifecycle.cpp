@@ -28,11 +28,11 @@ void loadSettings(Runtime& runtime) {
         // The version is informative; the run goes on without it being written.
         std::cerr << "vantoric: cannot write the version: " << error.what() << '\n';
     }
-    runtime.settings = LoadSettings(*runtime.config, runtime.platform.account,
-                                    runtime.commandLine.schedulerStart());
+    runtime.editableSettings() = LoadSettings(*runtime.config, runtime.platform.account,
+                                              runtime.commandLine.schedulerStart());
     runtime.eventLog.setOptions(
-        {runtime.settings.LogEvents, !runtime.settings.StartUpActive, runtime.dateStyle()});
-    if (runtime.settings.Debug) {
+        {runtime.settings().LogEvents, !runtime.settings().StartUpActive, runtime.dateStyle()});
+    if (runtime.settings().Debug) {
         runtime.LogEvent(kDebuggingActiveEvent, kDebugSubject);
     }
 }
@@ -72,12 +72,12 @@ StartupOutcome InitialiseFrame(Runtime& runtime) {
         *runtime.configStore, runtime.dataFolder / ConfigAccess::kSettingsIniName);
 
     runtime.systemLock = std::make_unique<SystemLock>(
-        runtime.settings, *runtime.config, runtime.platform.dialogs,
+        runtime.editableSettings(), *runtime.config, runtime.platform.dialogs,
         [](const std::string& line) { std::cerr << "vantoric: " << line << '\n'; });
     loadSettings(runtime);
 
     runtime.user =
-        ResolveUserIdentity(runtime.settings, runtime.platform.account, runtime.commandLine.user);
+        ResolveUserIdentity(runtime.settings(), runtime.platform.account, runtime.commandLine.user);
     try {
         RegisterUser(*runtime.store, runtime.user.USER, runtime.dataFolder);
         restoreClipboard(runtime);
@@ -85,14 +85,14 @@ StartupOutcome InitialiseFrame(Runtime& runtime) {
         reportFileError(runtime, error);
     }
 
-    if (runtime.settings.StartUpActive) {
+    if (runtime.settings().StartUpActive) {
         runtime.LogEvent(kStartedEvent, runtime.frameTitle);
     }
     return {true, {}};
 }
 
 void ShutdownFrame(Runtime& runtime) {
-    if (runtime.settings.StartUpActive) {
+    if (runtime.settings().StartUpActive) {
         runtime.LogEvent(kExitEvent, "");
     }
     runtime.eventLog.close();

@@ -68,7 +68,7 @@ TickResult Heartbeat::Tick() {
     }
     TickGuard guard(m_inTick);
     result.ran = true;
-    const auto& settings = m_runtime.settings;
+    const auto& settings = m_runtime.settings();
 
     m_animationPhase = advance(m_animationPhase, kAnimationPhases);
     m_scriptActiveBefore = m_scriptActive;

@@ -19,7 +19,7 @@ bool MayOpenOptions(Runtime& runtime) {
 
 OptionsOutcome SaveOptions(Runtime& runtime, Settings edited, const PasswordChange& password) {
     auto& dialogs = runtime.platform.dialogs;
-    const Settings before = runtime.settings;
+    const Settings before = runtime.settings();
     // The window never holds the stored password (only its hash is kept), so it comes from the
     // running settings unless a new one was typed.
     edited.SysPwd = before.SysPwd;
@@ -51,9 +51,9 @@ OptionsOutcome SaveOptions(Runtime& runtime, Settings edited, const PasswordChan
     // The scheduler stays active or inactive for the whole run; a changed flag counts from the
     // next start.
     reloaded.StartUpActive = before.StartUpActive;
-    runtime.settings = reloaded;
+    runtime.editableSettings() = reloaded;
     runtime.eventLog.setOptions(
-        {runtime.settings.LogEvents, !runtime.settings.StartUpActive, runtime.dateStyle()});
+        {runtime.settings().LogEvents, !runtime.settings().StartUpActive, runtime.dateStyle()});
     return OptionsOutcome::Saved;
 }
 

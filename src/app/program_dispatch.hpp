@@ -21,7 +21,7 @@ inline DispatchServices DispatchServicesOf(Runtime& runtime, DispatchWindows& wi
     return DispatchServices{
         runtime.store,
         runtime.config,
-        runtime.settings,
+        runtime.settings(),
         runtime.platform.clock,
         runtime.platform.dialogs,
         runtime.eventLog,
@@ -46,7 +46,7 @@ inline MessageWindowServices
 MessageWindowServicesOf(Runtime& runtime, Sound& sound,
                         std::function<void(const TaskMessage&)> email = {}) {
     return MessageWindowServices{
-        runtime.store.get(),      runtime.settings,    runtime.platform.clock,
+        runtime.store.get(),      runtime.settings(),  runtime.platform.clock,
         runtime.platform.dialogs, runtime.eventLog,    sound,
         runtime.platform.locale,  runtime.user.USERID, [&runtime] { runtime.nextCheck = {}; },
         std::move(email),

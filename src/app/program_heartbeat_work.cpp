@@ -27,7 +27,7 @@ void ProgramHeartbeatWork::CheckAdvanceWarnings() {
 }
 
 void ProgramHeartbeatWork::ReapPrograms() {
-    ReapFinishedPrograms(m_runtime.programQueue, m_runtime.platform.processes, m_runtime.settings,
+    ReapFinishedPrograms(m_runtime.programQueue, m_runtime.platform.processes, m_runtime.settings(),
                          m_runtime.eventLog);
 }
 

@@ -13,7 +13,7 @@ Runtime::Runtime(PlatformServices platformServices, CommandLine line, std::files
     , eventLog(dataFolder, platform.clock,
                [this](const LogFileError& error) { reportLogFileError(error); })
     , launcher(LaunchServices{platform.processes, platform.dialogs, platform.clock, eventLog,
-                              settings, programQueue, runQueue, ADDINGSCRIPTING, store,
+                              m_settings, programQueue, runQueue, ADDINGSCRIPTING, store,
                               frame.endProgramRequest()}) {}
 
 void Runtime::reportLogFileError(const LogFileError& error) {

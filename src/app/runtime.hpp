@@ -46,7 +46,16 @@ public:
     std::unique_ptr<DatabaseConfigStore> configStore;
     std::unique_ptr<ConfigAccess> config;
 
-    Settings settings;
+    // The settings as loaded at start-up and saved by the Options window, read-only for the
+    // rules that run on them.
+    const Settings& settings() const { return m_settings; }
+    // The settings to replace or change: start-up, the Options window and a test's setup.
+    Settings& editableSettings() { return m_settings; }
+
+private:
+    Settings m_settings;
+
+public:
     UserIdentity user;
     EventLog eventLog;
 
@@ -82,7 +91,7 @@ public:
     std::string exchangeFileName;
 
     // The user's date form with the desktop's forms behind it.
-    DateStyle dateStyle() const { return settings.dateStyle(platform.locale); }
+    DateStyle dateStyle() const { return m_settings.dateStyle(platform.locale); }
 
     // Logs an event through the event log (when logging is on).
     void LogEvent(std::string_view event, std::string_view subject) {

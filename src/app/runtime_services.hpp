@@ -16,7 +16,7 @@ inline ValueContext ValuesOf(Runtime& runtime) {
                         runtime.platform.clock,
                         runtime.platform.clipboard,
                         runtime.platform.focusedWindow,
-                        runtime.settings,
+                        runtime.settings(),
                         runtime.platform.locale,
                         runtime.store.get(),
                         &runtime.eventLog};

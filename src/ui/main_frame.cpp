@@ -165,13 +165,13 @@ void MainFrame::startUp() {
     }
     tick();
     // The organiser windows chosen for start-up open before the frame shows.
-    if (m_runtime.settings.StartUpContacts) {
+    if (m_runtime.settings().StartUpContacts) {
         OpenContacts(this, m_runtime);
     }
-    if (m_runtime.settings.StartUpToDo) {
+    if (m_runtime.settings().StartUpToDo) {
         OpenToDoList(this, m_runtime);
     }
-    if (m_runtime.settings.StartUpMinimized) {
+    if (m_runtime.settings().StartUpMinimized) {
         // A minimised start shows the splash before the frame goes to the tray, so the user
         // sees that the program started.
         showSplash();
@@ -274,23 +274,23 @@ void MainFrame::restoreFrame() {
 void MainFrame::applyTrayPolicy() {
     // Hidden into the tray only when there is a tray to come back from; otherwise the task bar
     // button is the only way back.
-    if (isMinimized() && !m_runtime.settings.NoTray && m_tray->inTray()) {
+    if (isMinimized() && !m_runtime.settings().NoTray && m_tray->inTray()) {
         hide();
     }
 }
 
 void MainFrame::exitProgram() {
-    if (m_runtime.settings.MinimizeOnCloseRequest) {
+    if (m_runtime.settings().MinimizeOnCloseRequest) {
         restoreFrame();
     }
-    if (ConfirmExit(m_runtime.settings, m_runtime.platform.dialogs) == ExitConfirmed::Yes) {
+    if (ConfirmExit(m_runtime.settings(), m_runtime.platform.dialogs) == ExitConfirmed::Yes) {
         m_exitConfirmed = ExitConfirmed::Yes;
         close();
     }
 }
 
 void MainFrame::closeEvent(QCloseEvent* event) {
-    if (OnCloseRequest(m_runtime.settings, m_exitConfirmed) == CloseAction::Iconise) {
+    if (OnCloseRequest(m_runtime.settings(), m_exitConfirmed) == CloseAction::Iconise) {
         event->ignore();
         showMinimized();
         return;
@@ -407,7 +407,7 @@ SplashWindow* MainFrame::splashWindow() const {
 }
 
 void MainFrame::showSplash() {
-    if (m_runtime.settings.NoSplash) {
+    if (m_runtime.settings().NoSplash) {
         return;
     }
     m_splash = new SplashWindow(m_runtime.frameTitle);
@@ -415,7 +415,7 @@ void MainFrame::showSplash() {
 }
 
 void MainFrame::applySettings() {
-    m_toolbar->setVisible(!m_runtime.settings.HideToolbar);
+    m_toolbar->setVisible(!m_runtime.settings().HideToolbar);
 }
 
 } // namespace vt

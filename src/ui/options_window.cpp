@@ -90,7 +90,7 @@ OptionsWindow::OptionsWindow(Runtime& runtime, std::function<void()> onSaved, QW
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
     layout->addWidget(buttons);
-    fill(runtime.settings);
+    fill(runtime.settings());
 }
 
 void OptionsWindow::buildTabs(QTabWidget& tabs) {
@@ -185,7 +185,7 @@ void OptionsWindow::fill(const Settings& settings) {
 }
 
 Settings OptionsWindow::edited() const {
-    Settings settings = m_runtime.settings;
+    Settings settings = m_runtime.settings();
     for (const auto& [key, editor] : m_editors) {
         const SettingRow* row = rowFor(key);
         if (auto* combo = qobject_cast<QComboBox*>(editor)) {

@@ -98,7 +98,7 @@ NamedWindowAids* ScriptItemEditor::namedWindowAids(QWidget* page, QLineEdit* tit
                                                    QLineEdit* containing,
                                                    NamedWindowAids::Watch watch) {
     const auto hidden =
-        m_runtime.settings.ExclHidden ? HiddenWindows::Exclude : HiddenWindows::Include;
+        m_runtime.settings().ExclHidden ? HiddenWindows::Exclude : HiddenWindows::Include;
     return new NamedWindowAids(desktopWindows(), hidden, *title, *containing, watch, *page);
 }
 

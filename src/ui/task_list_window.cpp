@@ -98,8 +98,8 @@ TaskListWindow::TaskListWindow(Runtime& runtime, QWidget* parent)
     , m_day(runtime.platform.clock.today()) {
     setWindowTitle(qtText(t::kTitle));
     m_model = new TaskListModel(*runtime.store,
-                                runtime.settings.AltFmt ? TaskListLayout::Alternate
-                                                        : TaskListLayout::Normal,
+                                runtime.settings().AltFmt ? TaskListLayout::Alternate
+                                                          : TaskListLayout::Normal,
                                 runtime.dateStyle(), this);
 
     m_views = new QTabBar(this);

@@ -142,10 +142,10 @@ TEST_F(MainFrameTest, TheMenuBarHasEveryMenuInOrderWithShortcuts) {
                   "S&ynchronization\tF7 (off)", "View &Log\tF8 (off)", "Backup/Restore",
                   "Support &Tools", "&Report Bug\tF9 (off)",
                   "Explore &Schedule\tCtrl+Shift+X (off)", "&File Manager (off)", "E&xit"}));
-    EXPECT_EQ(itemsOf(*file->actions()[0]->menu()),
-              (std::vector<std::string>{"&Options\tF10", "&Task Categories", "&Contact Categories",
-                                        "C&lipboard Categories", "&Holidays",
-                                        "&Script Templates"}));
+    EXPECT_EQ(
+        itemsOf(*file->actions()[0]->menu()),
+        (std::vector<std::string>{"&Options\tF10", "&Task Categories", "&Contact Categories",
+                                  "C&lipboard Categories", "&Holidays", "&Script Templates"}));
     QMenu* lists = menuNamed(*frame->menuBar(), QStringLiteral("&Lists"));
     EXPECT_EQ(itemsOf(*lists)[0], "&Scheduled Tasks\tCtrl+S");
     QMenu* actions = menuNamed(*frame->menuBar(), QStringLiteral("&Actions"));
@@ -204,14 +204,14 @@ TEST_F(MainFrameTest, TheCloseBoxOnlyMinimisesWhenSetToAndExitAsksFirst) {
 
 TEST_F(MainFrameTest, TheOptionsWindowNeverShowsTheStoredPasswordAndSavesWhatIsTicked) {
     start();
-    runtime->settings.SysPwd = HashSystemPassword("secret");
+    runtime->editableSettings().SysPwd = HashSystemPassword("secret");
     frame->openOptions();
     OptionsWindow* options = frame->optionsWindow();
     ASSERT_NE(options, nullptr);
     EXPECT_TRUE(options->passwordBox()->text().isEmpty());
     EXPECT_TRUE(options->confirmationBox()->text().isEmpty());
     for (QLineEdit* box : options->findChildren<QLineEdit*>()) {
-        EXPECT_NE(box->text().toStdString(), runtime->settings.SysPwd);
+        EXPECT_NE(box->text().toStdString(), runtime->settings().SysPwd);
     }
     auto* hideToolbar = qobject_cast<QCheckBox*>(options->editorFor("HideToolbar"));
     ASSERT_NE(hideToolbar, nullptr);
@@ -220,14 +220,14 @@ TEST_F(MainFrameTest, TheOptionsWindowNeverShowsTheStoredPasswordAndSavesWhatIsT
     settle();
     EXPECT_EQ(frame->optionsWindow(), nullptr) << "closed after saving";
     EXPECT_EQ(IniFile(folder / "di98.INI").get("Vantoric", "HideToolbar"), "1");
-    EXPECT_TRUE(runtime->settings.HideToolbar);
+    EXPECT_TRUE(runtime->settings().HideToolbar);
     EXPECT_TRUE(frame->findChild<QToolBar*>(QStringLiteral("toolbar"))->isHidden());
 }
 
 TEST_F(MainFrameTest, MinimisingTheFrameEndsTheSessionUnlock) {
     start();
-    runtime->settings.SysLock = true;
-    runtime->settings.SysPwd = HashSystemPassword("secret");
+    runtime->editableSettings().SysLock = true;
+    runtime->editableSettings().SysPwd = HashSystemPassword("secret");
     ModalDriver user([](QWidget& widget) {
         widget.findChild<QLineEdit*>()->setText(QStringLiteral("secret"));
         widget.findChild<QCheckBox*>()->setChecked(true);
@@ -253,8 +253,8 @@ TEST_F(MainFrameTest, StartUpShowsTheSplashUnlessNoSplashAndAClickClosesIt) {
         SCOPED_TRACE(testing::Message()
                      << "minimised " << c.minimised << " NoSplash " << c.noSplash);
         start();
-        runtime->settings.StartUpMinimized = c.minimised;
-        runtime->settings.NoSplash = c.noSplash;
+        runtime->editableSettings().StartUpMinimized = c.minimised;
+        runtime->editableSettings().NoSplash = c.noSplash;
         frame->startUp();
         QPointer<SplashWindow> splash = frame->splashWindow();
         if (c.noSplash) {

@@ -55,7 +55,7 @@ protected:
     OrganiserWindowsTest()
         : WindowTestDesktop(MakeDate(3, 15, 2024), 9 * kOneHour + 30 * kOneMinute + 1, "ada",
                             test::WhenUnscripted::UseDefault) {
-        runtime.settings.DateFormat = "d2";
+        runtime.editableSettings().DateFormat = "d2";
     }
 
     ContactRecord addContact(std::string first, std::string last, std::string email,
@@ -204,8 +204,8 @@ TEST_F(OrganiserWindowsTest, CategoryListsAddRenameAndDelete) {
 
 TEST_F(OrganiserWindowsTest, AMessageIsAddressedToAContactAndSent) {
     addContact("Bob", "Babbage", "bob@example.org");
-    runtime.settings.Host = "mail.example.org";
-    runtime.settings.Sender = "ada@example.org";
+    runtime.editableSettings().Host = "mail.example.org";
+    runtime.editableSettings().Sender = "ada@example.org";
     MessageForm form(runtime, NewMessage());
     ASSERT_EQ(form.contact()->count(), 2);
     EXPECT_FALSE(form.contactCategory()->isEnabled());
@@ -242,8 +242,8 @@ TEST_F(OrganiserWindowsTest, AMessageIsAddressedToAContactAndSent) {
 }
 
 TEST_F(OrganiserWindowsTest, ForwardingRemembersTheRecipient) {
-    runtime.settings.Host = "mail.example.org";
-    runtime.settings.Sender = "ada@example.org";
+    runtime.editableSettings().Host = "mail.example.org";
+    runtime.editableSettings().Sender = "ada@example.org";
     {
         IniFile ini(folder / "VTMSG.INI");
         ini.set("Email", "Recipient", "bob@example.org");

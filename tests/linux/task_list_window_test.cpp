@@ -71,7 +71,7 @@ protected:
     TaskListWindowTest() {
         EXPECT_TRUE(InitialiseFrame(runtime).started);
         runtime.user.USERID = "ann";
-        runtime.settings.UseVTMsg = false;
+        runtime.editableSettings().UseVTMsg = false;
         dispatcher = std::make_unique<Dispatcher>(DispatchServicesOf(runtime, windows, sound));
         dispatching = runtime.frame.connectDispatcher(*dispatcher);
         work = std::make_unique<ProgramHeartbeatWork>(runtime, dispatcher.get());
@@ -311,8 +311,8 @@ TEST_F(TaskListWindowTest, ScriptOnAMessageTaskShowsTheErrorAndOnAProgramTaskOpe
 }
 
 TEST_F(TaskListWindowTest, TheSystemLockGuardsScriptAndSnooze) {
-    runtime.settings.SysLock = true;
-    runtime.settings.SysPwd = HashSystemPassword("secret");
+    runtime.editableSettings().SysLock = true;
+    runtime.editableSettings().SysPwd = HashSystemPassword("secret");
     const auto task = add("program", today, At(9, 30), "Run Program");
     open();
     ASSERT_TRUE(list->selectTask(task.ID));
@@ -582,7 +582,7 @@ TEST_F(TaskListWindowTest, RescheduleAllAsksForTheMomentAndTheListShowsTheMovedT
 }
 
 TEST_F(TaskListWindowTest, TheAlternateLayoutShowsTheIconsBesideTheDescriptionAndType) {
-    runtime.settings.AltFmt = true;
+    runtime.editableSettings().AltFmt = true;
     const auto task = add("alt", today, At(9, 0), "Run Program");
     open();
     auto* model = list->model();

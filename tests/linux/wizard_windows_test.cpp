@@ -49,7 +49,7 @@ protected:
     WizardWindowsTest()
         : WindowTestDesktop(MakeDate(6, 1, 2027), Hm(10, 0), "ada",
                             test::WhenUnscripted::UseDefault) {
-        runtime.settings.DateFormat = "d2"; // mm/dd/yyyy
+        runtime.editableSettings().DateFormat = "d2"; // mm/dd/yyyy
         frameConnection = runtime.frame.connectFrame(
             {.endProgram = nullptr, .tasksChanged = [this] { ++changes; }});
     }

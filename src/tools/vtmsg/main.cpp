@@ -105,14 +105,14 @@ int main(int argc, char** argv) {
     runtime.config = std::make_unique<vt::ConfigAccess>(
         *runtime.configStore, runtime.dataFolder / vt::ConfigAccess::kSettingsIniName);
     try {
-        runtime.settings = vt::LoadSettings(*runtime.config, account);
+        runtime.editableSettings() = vt::LoadSettings(*runtime.config, account);
     } catch (const std::exception& error) {
         // The message is shown with the default settings.
         std::cerr << kProgramName << ": cannot read the settings: " << error.what() << '\n';
     }
-    runtime.user = vt::ResolveUserIdentity(runtime.settings, account, std::nullopt);
+    runtime.user = vt::ResolveUserIdentity(runtime.settings(), account, std::nullopt);
     runtime.eventLog.setOptions(
-        {runtime.settings.LogEvents, !runtime.settings.StartUpActive, runtime.dateStyle()});
+        {runtime.settings().LogEvents, !runtime.settings().StartUpActive, runtime.dateStyle()});
     vt::CanberraSound sound(kProgramName, [](const std::string& line) {
         std::cerr << kProgramName << ": " << line << '\n';
     });

@@ -84,7 +84,7 @@ TEST_F(FrameLifecycleTest, ASecondStartDoesNotRegisterTheUserAgain) {
 TEST_F(FrameLifecycleTest, AnInactiveStartLogsToTheTestLogAndNeitherStartNorExit) {
     writeIni("[Vantoric]\nLogEvents=1\n[Debug]\nDebug=1\n");
     auto runtime = start({"/I"});
-    EXPECT_FALSE(runtime->settings.StartUpActive);
+    EXPECT_FALSE(runtime->settings().StartUpActive);
     ShutdownFrame(*runtime);
     EXPECT_FALSE(std::filesystem::exists(folder / "VT_LOG.LOG"));
     EXPECT_EQ(loggedEvents(folder / "VT_TEST.LOG"),

@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(HeartbeatTest, OneTickCallsTheWorkInItsOrder) {
-    runtime.settings.MonitorClipboard = true;
+    runtime.editableSettings().MonitorClipboard = true;
     work.runQueue.push_back({"Type Keys", "abc", 12 * kOneHour + 1});
     Heartbeat heartbeat(runtime, work, &watch);
     tick(heartbeat);
@@ -136,8 +136,8 @@ TEST_F(HeartbeatTest, ACleanUpThatRemovedNothingRefreshesNoList) {
 }
 
 TEST_F(HeartbeatTest, AnInactiveSchedulerRunsNothingAndSaysSo) {
-    runtime.settings.StartUpActive = false;
-    runtime.settings.MonitorClipboard = true;
+    runtime.editableSettings().StartUpActive = false;
+    runtime.editableSettings().MonitorClipboard = true;
     work.runQueue.push_back({"Type Keys", "", 12 * kOneHour + 1});
     Heartbeat heartbeat(runtime, work, &watch);
     runtime.nextCheck = {clock.today(), 7};
@@ -153,7 +153,7 @@ TEST_F(HeartbeatTest, AnInactiveSchedulerRunsNothingAndSaysSo) {
 }
 
 TEST_F(HeartbeatTest, InactiveWithNothingQueuedShowsInactive) {
-    runtime.settings.StartUpActive = false;
+    runtime.editableSettings().StartUpActive = false;
     Heartbeat heartbeat(runtime, work, nullptr);
     tick(heartbeat, 3);
     EXPECT_EQ(heartbeat.status().zone2, "Inactive");
@@ -167,8 +167,8 @@ TEST_F(HeartbeatTest, TheClipboardIsCheckedOnlyWhenMonitoredByTheInternalManager
         int checks;
     };
     for (const auto& c : {Case{false, false, 0}, Case{true, false, 2}, Case{true, true, 0}}) {
-        runtime.settings.MonitorClipboard = c.monitor;
-        runtime.settings.CM_UseEx = c.external;
+        runtime.editableSettings().MonitorClipboard = c.monitor;
+        runtime.editableSettings().CM_UseEx = c.external;
         Heartbeat heartbeat(runtime, work, &watch);
         tick(heartbeat, 2);
         EXPECT_EQ(work.take("clipboard"), c.checks) << c.monitor << c.external;
@@ -178,9 +178,9 @@ TEST_F(HeartbeatTest, TheClipboardIsCheckedOnlyWhenMonitoredByTheInternalManager
 TEST_F(HeartbeatTest, TheTitleSaysUnlockedWhileTheSystemIsUnlockedForTheSession) {
     test::MemoryConfigStore store;
     ConfigAccess config(store, folder / "di98.INI");
-    runtime.settings.SysLock = true;
-    runtime.settings.SysPwd = "secret";
-    runtime.systemLock = std::make_unique<SystemLock>(runtime.settings, config, dialogs);
+    runtime.editableSettings().SysLock = true;
+    runtime.editableSettings().SysPwd = "secret";
+    runtime.systemLock = std::make_unique<SystemLock>(runtime.editableSettings(), config, dialogs);
     Heartbeat heartbeat(runtime, work, &watch);
     tick(heartbeat);
     EXPECT_EQ(heartbeat.status().title, "Vantoric 2000");
@@ -289,7 +289,7 @@ TEST_F(HeartbeatTest, TheNextTaskGoesToZoneTwoAndTheTrayTip) {
 }
 
 TEST_F(HeartbeatTest, InactiveWithTheServiceEditionShowsTheServicesNextTask) {
-    runtime.settings.StartUpActive = false;
+    runtime.editableSettings().StartUpActive = false;
     Heartbeat heartbeat(runtime, work, &watch, ServiceEdition::Installed);
     EXPECT_FALSE(heartbeat.Tick().refreshTaskLists);
     EXPECT_EQ(heartbeat.status().zone2, "NT Service Edition");

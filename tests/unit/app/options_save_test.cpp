@@ -46,20 +46,20 @@ protected:
 
 TEST_F(OptionsSaveTest, SavingWritesTheKeysAndReloadsWithTheLoadRules) {
     start();
-    auto edited = runtime->settings;
+    auto edited = runtime->settings();
     edited.ScriptingDelay = 5;
     edited.MinimizeOnCloseRequest = true;
     EXPECT_EQ(SaveOptions(*runtime, edited, {}), OptionsOutcome::Saved);
     EXPECT_EQ(iniValue("ScriptingDelay"), "5");
     EXPECT_EQ(iniValue("MinimizeOnCloseRequest"), "1");
-    EXPECT_EQ(runtime->settings.ScriptingDelay, 10) << "reloaded: below 10 becomes 10";
-    EXPECT_TRUE(runtime->settings.MinimizeOnCloseRequest);
+    EXPECT_EQ(runtime->settings().ScriptingDelay, 10) << "reloaded: below 10 becomes 10";
+    EXPECT_TRUE(runtime->settings().MinimizeOnCloseRequest);
     EXPECT_TRUE(dialogs.calls().empty());
 }
 
 TEST_F(OptionsSaveTest, AChangedDateFormatIsFollowedByTheInformation) {
     start();
-    auto edited = runtime->settings;
+    auto edited = runtime->settings();
     edited.DateFormat = "d6";
     EXPECT_EQ(SaveOptions(*runtime, edited, {}), OptionsOutcome::Saved);
     ASSERT_EQ(dialogs.messages().size(), 1u);
@@ -70,27 +70,27 @@ TEST_F(OptionsSaveTest, AChangedDateFormatIsFollowedByTheInformation) {
 
 TEST_F(OptionsSaveTest, PasswordsThatDoNotMatchKeepTheWindowOpenAndSaveNothing) {
     start();
-    auto edited = runtime->settings;
+    auto edited = runtime->settings();
     edited.SysLock = true;
     EXPECT_EQ(SaveOptions(*runtime, edited, {"secret", "Secret"}), OptionsOutcome::KeepOpen);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text, "The system lock passwords do not match.");
     EXPECT_EQ(runtime->config->GETCONFIG("SysLock", "0"), "0");
-    EXPECT_FALSE(runtime->settings.SysLock);
+    EXPECT_FALSE(runtime->settings().SysLock);
 }
 
 TEST_F(OptionsSaveTest, ANewPasswordIsStoredAsItsHashAndEmptyBoxesKeepIt) {
     start();
-    auto edited = runtime->settings;
+    auto edited = runtime->settings();
     edited.SysLock = true;
     edited.SysPwd = "whatever the window held";
     ASSERT_EQ(SaveOptions(*runtime, edited, {"secret", "secret"}), OptionsOutcome::Saved);
     const auto stored = runtime->config->GETCONFIG("SysPwd");
     EXPECT_TRUE(IsSystemPasswordHash(stored));
     EXPECT_TRUE(SystemPasswordMatches("SECRET", stored));
-    EXPECT_EQ(runtime->settings.SysPwd, stored);
+    EXPECT_EQ(runtime->settings().SysPwd, stored);
 
-    edited = runtime->settings;
+    edited = runtime->settings();
     edited.SysPwd.clear();
     ASSERT_EQ(SaveOptions(*runtime, edited, {}), OptionsOutcome::Saved);
     EXPECT_EQ(runtime->config->GETCONFIG("SysPwd"), stored);
@@ -98,8 +98,8 @@ TEST_F(OptionsSaveTest, ANewPasswordIsStoredAsItsHashAndEmptyBoxesKeepIt) {
 
 TEST_F(OptionsSaveTest, ALockedSystemAsksForThePasswordBeforeTheWindowOpens) {
     start();
-    runtime->settings.SysLock = true;
-    runtime->settings.SysPwd = HashSystemPassword("secret");
+    runtime->editableSettings().SysLock = true;
+    runtime->editableSettings().SysPwd = HashSystemPassword("secret");
     dialogs.queuePassword(PasswordEntry{"wrong", false});
     EXPECT_FALSE(MayOpenOptions(*runtime));
     EXPECT_EQ(dialogs.messages().at(0).title, "Access Denied");
@@ -114,9 +114,9 @@ TEST_F(OptionsSaveTest, InactivatedByTheCommandLineTheWindowWarnsUnlessConfig) {
     EXPECT_EQ(dialogs.messages()[0].text,
               "The task scheduler has been \"inactivated\" using the /I command line parameter.");
     // Saving writes the inverted flag of the run's (inactive) state; the run stays inactive.
-    ASSERT_EQ(SaveOptions(*runtime, runtime->settings, {}), OptionsOutcome::Saved);
+    ASSERT_EQ(SaveOptions(*runtime, runtime->settings(), {}), OptionsOutcome::Saved);
     EXPECT_EQ(iniValue("StartUpActive"), "1");
-    EXPECT_FALSE(runtime->settings.StartUpActive);
+    EXPECT_FALSE(runtime->settings().StartUpActive);
 
     ShutdownFrame(*runtime);
     dialogs.clearCalls();
@@ -127,24 +127,24 @@ TEST_F(OptionsSaveTest, InactivatedByTheCommandLineTheWindowWarnsUnlessConfig) {
 
 TEST_F(OptionsSaveTest, TheRunKeepsItsActiveStateWhenTheBoxIsCleared) {
     start();
-    auto edited = runtime->settings;
+    auto edited = runtime->settings();
     edited.StartUpActive = false;
     ASSERT_EQ(SaveOptions(*runtime, edited, {}), OptionsOutcome::Saved);
     EXPECT_EQ(iniValue("StartUpActive"), "1") << "inactive from the next start";
-    EXPECT_TRUE(runtime->settings.StartUpActive);
+    EXPECT_TRUE(runtime->settings().StartUpActive);
 }
 
 TEST_F(OptionsSaveTest, ASettingsFileThatCannotBeWrittenIsShownAndKeepsTheWindowOpen) {
     start();
-    const auto before = runtime->settings;
+    const auto before = runtime->settings();
     std::filesystem::remove(folder / "di98.INI");
     std::filesystem::create_directory(folder / "di98.INI");
-    auto edited = runtime->settings;
+    auto edited = runtime->settings();
     edited.NoTray = true;
     EXPECT_EQ(SaveOptions(*runtime, edited, {}), OptionsOutcome::KeepOpen);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].title, "Error");
-    EXPECT_EQ(runtime->settings, before);
+    EXPECT_EQ(runtime->settings(), before);
 }
 
 TEST(OptionsFields, EverySavedSettingHasExactlyOneBox) {

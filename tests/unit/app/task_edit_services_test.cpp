@@ -45,8 +45,8 @@ protected:
 };
 
 TEST_F(TaskEditServicesTest, TheSystemLockGuardsAddingATask) {
-    runtime->settings.SysLock = true;
-    runtime->settings.SysPwd = HashSystemPassword("secret");
+    runtime->editableSettings().SysLock = true;
+    runtime->editableSettings().SysPwd = HashSystemPassword("secret");
 
     dialogs.queuePassword(PasswordEntry{"wrong", false});
     auto refused = editor();

@@ -32,7 +32,7 @@ protected:
     HeartbeatDispatchTest() {
         RecordStore::createFile(folder / "VT97.TPS", programSchema());
         runtime.store = RecordStore::open(folder / "VT97.TPS", programSchema());
-        runtime.settings.UseVTMsg = false;
+        runtime.editableSettings().UseVTMsg = false;
         runtime.frameTitle = "Vantoric 2000 2.35";
     }
 
@@ -90,8 +90,8 @@ TEST_F(HeartbeatDispatchTest, TheTaskRunsInItsMinuteWithItsValuesExpanded) {
 }
 
 TEST_F(HeartbeatDispatchTest, NothingPendingShowsNoTasksAndEndedProgramsAreReaped) {
-    runtime.settings.LogEvents = true;
-    runtime.settings.LogExitCodes = true;
+    runtime.editableSettings().LogEvents = true;
+    runtime.editableSettings().LogExitCodes = true;
     const auto started = processes.startProcess("tool", ProcessPriority::Normal, 1);
     runtime.programQueue.add(started.handle, "tool");
     processes.exitCodes[started.handle] = 0;

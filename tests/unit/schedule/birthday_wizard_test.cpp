@@ -171,7 +171,7 @@ TEST(BirthdayWizard, TheDispatcherShowsTheAge) {
                     CommandLine{}, folder.path()};
     RecordStore::createFile(folder / "VT97.TPS", programSchema());
     runtime.store = RecordStore::open(folder / "VT97.TPS", programSchema());
-    runtime.settings.UseVTMsg = false;
+    runtime.editableSettings().UseVTMsg = false;
     test::RecordingDispatchWindows windows;
     test::RecordingSound sound;
     Dispatcher dispatcher{DispatchServicesOf(runtime, windows, sound)};
