@@ -6,9 +6,26 @@
 #include "schedule/recurrence.hpp"
 #include "store/table.hpp"
 
+#include <tuple>
+
 namespace vt {
 namespace {
 
+// Whether the dispatcher would take `record` up: it has a moment, is not done and is enabled.
+bool pending(const ScheduleRecord& record) {
+    return record.Disabled == 0 && record.Completed == 0 &&
+           (record.Date != kNoDate || record.Time != kNoTime);
+}
+
+// The dispatcher's order of pending records (KEYDATEENABLED: date, time, then ID).
+bool comesBefore(const ScheduleRecord& a, const ScheduleRecord& b) {
+    return std::tie(a.Date, a.Time, a.ID) < std::tie(b.Date, b.Time, b.ID);
+}
+
+// The task is followed in memory, where the dispatcher would read and write it in the store at
+// every occurrence; the scratch store holds what the exception rules read and write there: the
+// holidays and the one-time copies. The task's own row is added first, so that the copies get
+// the IDs they would get beside it, and is then set aside (disabled) out of the pending order.
 class Simulation {
 public:
     Simulation(RecordStore& scratch)
@@ -20,24 +37,27 @@ public:
         task.Disabled = 0;
         task.RowId = 0;
         m_schedule.add(task);
-        m_taskId = task.ID;
+        ScheduleRecord setAside = task;
+        setAside.Disabled = 1;
+        m_schedule.put(setAside);
         if (pendingCopy && pendingCopy->ID != task.ID) {
             pendingCopy->RowId = 0;
             m_schedule.add(*pendingCopy);
+            m_copiesStored = true;
         }
-        if (task.Completed == 0) {
-            start(task, date, time);
+        m_task = std::move(task);
+        if (m_task.Completed == 0) {
+            start(date, time);
         }
         while (static_cast<int>(m_preview.lines.size()) < count) {
-            auto due = nextDue();
-            if (!due) {
-                break;
-            }
-            if (due->ID == m_taskId) {
-                perform(*due);
+            const auto copy = m_copiesStored ? firstPendingCopy() : std::nullopt;
+            if (pending(m_task) && (!copy || comesBefore(m_task, *copy))) {
+                perform();
+            } else if (copy) {
+                m_preview.lines.push_back({copy->Date, copy->Time, PreviewMark::Once});
+                finish(*copy);
             } else {
-                m_preview.lines.push_back({due->Date, due->Time, PreviewMark::Once});
-                finish(*due);
+                break;
             }
         }
         return m_preview;
@@ -46,58 +66,65 @@ public:
 private:
     // A task not yet later than the moment is advanced as the dispatcher advances a missed
     // task; either way its exceptions are applied as saving it would.
-    void start(ScheduleRecord& task, DayNumber date, TimeOfDay time) {
-        if (COMPAREDATE(task.Date, task.Time, date, time) <= 0) {
-            const bool skipToday = task.Date < date && task.SkipIfMissed != 0;
-            note(NextOccurrence(task, date, skipToday ? 0 : time));
-            if (task.Completed != 0) {
-                finish(task);
+    void start(DayNumber date, TimeOfDay time) {
+        if (COMPAREDATE(m_task.Date, m_task.Time, date, time) <= 0) {
+            const bool skipToday = m_task.Date < date && m_task.SkipIfMissed != 0;
+            note(NextOccurrence(m_task, date, skipToday ? 0 : time));
+            if (m_task.Completed != 0) {
+                m_task.Disabled = 1;
                 return;
             }
-            task.SkipNextTime = 0;
-            applyExceptions(task, date, ExceptionsFor::AdvancedTask);
+            m_task.SkipNextTime = 0;
+            applyExceptions(date, ExceptionsFor::AdvancedTask);
         } else {
-            applyExceptions(task, date, ExceptionsFor::SavedTask);
+            applyExceptions(date, ExceptionsFor::SavedTask);
         }
-        m_schedule.put(task);
     }
 
     // The dispatcher reaches the task at its own date and time and moves it on.
-    void perform(ScheduleRecord task) {
+    void perform() {
         m_preview.lines.push_back(
-            {task.Date, task.Time, task.SkipNextTime != 0 ? PreviewMark::Skip : PreviewMark::None});
-        const DayNumber today = task.Date;
-        note(NextOccurrence(task, task.Date, task.Time));
-        if (task.Completed != 0) {
-            finish(task);
+            {m_task.Date, m_task.Time,
+             m_task.SkipNextTime != 0 ? PreviewMark::Skip : PreviewMark::None});
+        const DayNumber today = m_task.Date;
+        note(NextOccurrence(m_task, m_task.Date, m_task.Time));
+        if (m_task.Completed != 0) {
+            m_task.Disabled = 1;
             return;
         }
-        task.SkipNextTime = 0;
-        applyExceptions(task, today, ExceptionsFor::AdvancedTask);
-        m_schedule.put(task);
+        m_task.SkipNextTime = 0;
+        applyExceptions(today, ExceptionsFor::AdvancedTask);
     }
 
-    void applyExceptions(ScheduleRecord& task, DayNumber today, ExceptionsFor reason) {
+    void applyExceptions(DayNumber today, ExceptionsFor reason) {
         // The program rolls past holidays forward once a day; a long preview needs the same.
-        RollHolidaysForward(m_store, today);
-        note(ApplyExceptions(task, m_store, reason));
+        // Rolling again on the same day changes nothing, so it is done once per day.
+        if (m_rolledOn != today) {
+            RollHolidaysForward(m_store, today);
+            m_rolledOn = today;
+        }
+        note(ApplyExceptions(m_task, m_store, reason));
+        if (m_task.ShiftedID != 0) {
+            m_copiesStored = true;
+        }
     }
 
-    // Performed: kept as history (completed and disabled), so a later shift leaves it alone.
-    void finish(ScheduleRecord record) {
-        record.Completed = 1;
-        record.Disabled = 1;
-        m_schedule.put(record);
+    // A performed copy is kept as history (completed and disabled), so a later shift leaves it
+    // alone.
+    void finish(ScheduleRecord copy) {
+        copy.Completed = 1;
+        copy.Disabled = 1;
+        m_schedule.put(copy);
     }
 
-    // The first enabled, pending record in the dispatcher's order.
-    std::optional<ScheduleRecord> nextDue() {
+    // The first enabled, pending copy in the dispatcher's order.
+    std::optional<ScheduleRecord> firstPendingCopy() {
         auto cursor = m_schedule.cursor("KEYDATEENABLED");
         while (auto record = cursor.next()) {
             if (record->Disabled != 0) {
                 return std::nullopt;
             }
-            if ((record->Date != kNoDate || record->Time != kNoTime) && record->Completed == 0) {
+            if (pending(*record)) {
                 return record;
             }
         }
@@ -112,7 +139,10 @@ private:
 
     RecordStore& m_store;
     Table<ScheduleRecord> m_schedule;
-    std::int32_t m_taskId = 0;
+    ScheduleRecord m_task;
+    // Whether a copy was ever put in the store: until then there is none to look for.
+    bool m_copiesStored = false;
+    std::optional<DayNumber> m_rolledOn;
     Preview m_preview;
 };
 

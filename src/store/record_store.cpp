@@ -105,10 +105,10 @@ std::filesystem::path sibling(const std::filesystem::path& file, const char* suf
 } // namespace
 
 RecordStore::RecordStore(const std::filesystem::path& file, StoreSchema schema,
-                         std::chrono::milliseconds busyTimeout)
+                         std::chrono::milliseconds busyTimeout, FileCreation creation)
     : m_path(file)
     , m_schema(std::move(schema))
-    , m_connection(file, file.string(), FileCreation::MustExist, busyTimeout) {
+    , m_connection(file, file.string(), creation, busyTimeout) {
     prepareSchema();
 }
 
@@ -117,7 +117,14 @@ RecordStore::~RecordStore() = default;
 std::unique_ptr<RecordStore> RecordStore::open(const std::filesystem::path& file,
                                                StoreSchema schema,
                                                std::chrono::milliseconds busyTimeout) {
-    return std::unique_ptr<RecordStore>(new RecordStore(file, std::move(schema), busyTimeout));
+    return std::unique_ptr<RecordStore>(
+        new RecordStore(file, std::move(schema), busyTimeout, FileCreation::MustExist));
+}
+
+std::unique_ptr<RecordStore> RecordStore::createInMemory(StoreSchema schema) {
+    // SQLite's name for a private database in memory.
+    return std::unique_ptr<RecordStore>(new RecordStore(":memory:", std::move(schema), kBusyTimeout,
+                                                        FileCreation::CreateIfMissing));
 }
 
 void RecordStore::prepareSchema() {

@@ -32,6 +32,10 @@ public:
     static std::unique_ptr<RecordStore> open(const std::filesystem::path& file, StoreSchema schema,
                                              std::chrono::milliseconds busyTimeout = kBusyTimeout);
 
+    // A new database with every table and index of `schema` that lives in memory only and is
+    // gone with the store: for work that must never touch a file. Throws StoreError.
+    static std::unique_ptr<RecordStore> createInMemory(StoreSchema schema);
+
     // Creates the new database `file` with every table and index of `schema`; a file that
     // already exists is left alone and reported. On failure nothing is left behind. Throws
     // StoreError.
@@ -74,7 +78,7 @@ public:
 
 private:
     RecordStore(const std::filesystem::path& file, StoreSchema schema,
-                std::chrono::milliseconds busyTimeout);
+                std::chrono::milliseconds busyTimeout, FileCreation creation);
     void prepareSchema();
     std::optional<StoreError> findMisdefinedIndex(const TableSchema& table,
                                                   const IndexSchema& index);

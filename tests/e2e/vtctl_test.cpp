@@ -9,9 +9,12 @@
 #include "store/table.hpp"
 #include "support/temp_folder.hpp"
 
+#include <QDateTime>
 #include <QProcess>
+#include <QTimeZone>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,8 +27,10 @@ struct VtctlRun {
     std::string err;
 };
 
-VtctlRun vtctl(const QStringList& arguments, const std::string& input = {}) {
+VtctlRun vtctl(const QStringList& arguments, const std::string& input = {},
+               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(VTCTL_BINARY, QStringList{"occurrences"} + arguments);
     EXPECT_TRUE(process.waitForStarted(10000));
     process.write(input.data(), static_cast<qint64>(input.size()));
@@ -84,6 +89,30 @@ TEST(VtctlTest, ListsTheOccurrencesOfEachScheduleType) {
         EXPECT_EQ(run.exitCode, 0) << c.json << run.err;
         EXPECT_EQ(run.out, c.expected) << c.json;
     }
+}
+
+TEST(VtctlTest, AHundredThousandMinutelyOccurrencesComeOneMinuteApartWithoutTouchingTheDisk) {
+    test::TempFolder temporary;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), QString::fromStdString(temporary.path().string()));
+    const VtctlRun run = vtctl({"--task", "-", "--after", "2026-12-31 23:59", "--count", "100000"},
+                               R"j({"ScheduleType": "Custom", "Every": 1, "EveryType": "minute(s)",
+                                    "Date": "2027-01-01", "Time": "00:00"})j",
+                               environment);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    std::istringstream lines(run.out);
+    QDateTime expected(QDate(2027, 1, 1), QTime(0, 0), QTimeZone::utc());
+    std::string line;
+    int count = 0;
+    while (std::getline(lines, line)) {
+        ASSERT_EQ(line, expected.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString())
+            << "line " << count + 1;
+        expected = expected.addSecs(60);
+        ++count;
+    }
+    EXPECT_EQ(count, 100000);
+    EXPECT_EQ(line, "2027-03-11 10:39:00");
+    EXPECT_TRUE(std::filesystem::is_empty(temporary.path())) << "the preview wrote a file";
 }
 
 TEST(VtctlTest, StoredTaskUsesTheHolidaysOfItsDataFolder) {

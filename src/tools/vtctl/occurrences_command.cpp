@@ -2,7 +2,6 @@
 
 #include "schedule/occurrence_preview.hpp"
 #include "schedule/recurrence_texts.hpp"
-#include "scratch_store.hpp"
 #include "store/holiday_record.hpp"
 #include "store/program_schema.hpp"
 #include "store/store_error.hpp"
@@ -171,12 +170,14 @@ int RunOccurrences(const std::vector<std::string>& arguments, std::istream& in, 
         } else {
             task = TaskFromJson(readTaskText(*options.taskFile, in));
         }
-        ScratchStore scratch;
+        // The preview writes its task and copies in a store of its own, in memory: never into
+        // the user's data, and nothing on disk.
+        const auto scratch = RecordStore::createInMemory(programSchema());
         if (data) {
-            copyHolidays(*data, scratch.store());
+            copyHolidays(*data, *scratch);
         }
-        const Preview preview = PreviewOccurrences(scratch.store(), task, after.date, after.time,
-                                                   options.count, pendingCopy);
+        const Preview preview =
+            PreviewOccurrences(*scratch, task, after.date, after.time, options.count, pendingCopy);
         for (const auto& line : preview.lines) {
             out << FormatIsoMoment(line.date, line.time) << markText(line.mark) << '\n';
         }
