@@ -20,6 +20,10 @@ class StillClock : public Clock {
 public:
     DayNumber today() const override { return m_today; }
     TimeOfDay now() const override { return m_now; }
+    std::chrono::system_clock::time_point instant() const override {
+        using namespace std::chrono;
+        return sys_days{days{m_today - MakeDate(1, 1, 1970)}} + milliseconds{(m_now - 1) * 10};
+    }
     void set(DayNumber today, TimeOfDay now) {
         m_today = today;
         m_now = now;

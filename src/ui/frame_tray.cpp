@@ -4,9 +4,22 @@
 #include "ui/icon_library.hpp"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QSystemTrayIcon>
 
 namespace vt {
+
+namespace {
+
+// The signal by which Qt's X11 platform announces a tray that appeared, went or was replaced.
+constexpr const char* kTrayChangedSignal = "systemTrayWindowChanged(QScreen*)";
+
+// The platform's native interface, a QObject whose class is private to Qt; null without one.
+QObject* nativeInterface() {
+    return reinterpret_cast<QObject*>(QGuiApplication::platformNativeInterface());
+}
+
+} // namespace
 
 FrameTray::FrameTray(const FrameCommands& commands, std::function<void(TrayClick)> onClick,
                      QObject* parent)
@@ -34,6 +47,12 @@ FrameTray::FrameTray(const FrameCommands& commands, std::function<void(TrayClick
                     break;
                 }
             });
+    m_trayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
+    QObject* native = nativeInterface();
+    if (native != nullptr && native->metaObject()->indexOfSignal(kTrayChangedSignal) >= 0) {
+        m_traySignalled = static_cast<bool>(
+            connect(native, SIGNAL(systemTrayWindowChanged(QScreen*)), this, SLOT(trayChanged())));
+    }
 }
 
 FrameTray::~FrameTray() {
@@ -53,15 +72,19 @@ void FrameTray::update(const std::string& iconName, const std::string& tip) {
         m_tip = text;
         m_icon->setToolTip(text);
     }
+    if (!m_icon->isVisible()) {
+        m_icon->show();
+    }
+}
+
+void FrameTray::trayChanged() {
     const bool available = QSystemTrayIcon::isSystemTrayAvailable();
-    if (available && !m_trayWasAvailable) {
+    if (available && m_icon && m_icon->isVisible()) {
         // The tray (re)appeared: add the icon again with its current image and tip.
         m_icon->hide();
         m_icon->show();
-    } else if (!m_icon->isVisible()) {
-        m_icon->show();
     }
-    m_trayWasAvailable = available;
+    m_trayAvailable = available;
 }
 
 void FrameTray::setStopScriptsEnabled(bool enabled) {
@@ -69,7 +92,9 @@ void FrameTray::setStopScriptsEnabled(bool enabled) {
 }
 
 bool FrameTray::inTray() const {
-    return m_icon && m_icon->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
+    const bool available =
+        m_traySignalled ? m_trayAvailable : QSystemTrayIcon::isSystemTrayAvailable();
+    return m_icon && m_icon->isVisible() && available;
 }
 
 void FrameTray::release() {

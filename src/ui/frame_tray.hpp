@@ -1,7 +1,8 @@
 #pragma once
 // The frame's tray icon: its image and tip as the heartbeat reports them, the tray menu, the
 // three clicks handed to the frame, and the icon added again when the desktop's tray comes back
-// (a restarted panel).
+// (a restarted panel). Whether there is a tray is learnt from the platform's signal where it
+// has one (X11), never asked on every tick.
 
 #include <QMenu>
 #include <QObject>
@@ -20,14 +21,15 @@ struct FrameCommands;
 enum class TrayClick { Left, Right, Double };
 
 class FrameTray : public QObject {
+    Q_OBJECT
+
 public:
     // A tray icon with the menu of `commands`; `onClick` receives the clicks.
     FrameTray(const FrameCommands& commands, std::function<void(TrayClick)> onClick,
               QObject* parent = nullptr);
     ~FrameTray() override;
 
-    // Shows the icon named `iconName` with `tip`, sending only what changed; adds the icon again
-    // when the tray has come back since the last call.
+    // Shows the icon named `iconName` with `tip`, sending only what changed.
     void update(const std::string& iconName, const std::string& tip);
     // Enables or disables "Stop Active Scripts".
     void setStopScriptsEnabled(bool enabled);
@@ -40,6 +42,10 @@ public:
     const QString& tip() const { return m_tip; }
     const std::string& iconName() const { return m_iconName; }
 
+private slots:
+    // The platform announced that the tray appeared, went or was replaced.
+    void trayChanged();
+
 private:
     QMenu m_menu;
     QSystemTrayIcon* m_icon = nullptr;
@@ -47,7 +53,9 @@ private:
     std::function<void(TrayClick)> m_onClick;
     std::string m_iconName;
     QString m_tip;
-    bool m_trayWasAvailable = false;
+    // Whether trayChanged() keeps m_trayAvailable up to date (X11); elsewhere inTray() asks.
+    bool m_traySignalled = false;
+    bool m_trayAvailable = false;
 };
 
 } // namespace vt

@@ -33,6 +33,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QWindowStateChangeEvent>
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -43,6 +44,17 @@ namespace {
 constexpr int kWorkIconSize = 16;
 constexpr int kDefaultWidth = 640;
 constexpr int kDefaultHeight = 140;
+
+// Sets the text of a zone that changes every second (the date and the time). Its size only
+// grows: a label of fixed size is repainted without laying out the status bar again.
+void setSteadyText(QLabel& zone, const QString& text) {
+    zone.setText(text);
+    const QSize wanted = zone.sizeHint();
+    if (wanted.width() > zone.maximumWidth() || wanted.height() != zone.maximumHeight() ||
+        zone.minimumWidth() != zone.maximumWidth()) {
+        zone.setFixedSize(std::max(wanted.width(), zone.minimumWidth()), wanted.height());
+    }
+}
 
 ServiceEdition serviceEditionIn(const std::filesystem::path& dataFolder) {
     std::error_code ec;
@@ -58,7 +70,8 @@ MainFrame::MainFrame(Runtime& runtime, HeartbeatWork& work, std::unique_ptr<Fold
     , m_runtime(runtime)
     , m_watch(std::move(watch))
     , m_heartbeat(runtime, work, m_watch.get(), serviceEditionIn(runtime.dataFolder))
-    , m_positions(WindowPositions::FileFor(runtime.dataFolder, runtime.user.USER)) {
+    , m_positions(WindowPositions::FileFor(runtime.dataFolder, runtime.user.USER))
+    , m_aim(runtime.platform.clock) {
     setWindowTitle(QString::fromStdString(runtime.frameTitle));
     setWindowIcon(IconNamed(kTrayIdleIcon));
 
@@ -94,8 +107,9 @@ MainFrame::MainFrame(Runtime& runtime, HeartbeatWork& work, std::unique_ptr<Fold
         },
         this);
 
-    m_timer.setInterval(kTickMilliseconds);
-    connect(&m_timer, &QTimer::timeout, this, &MainFrame::tick);
+    m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &MainFrame::onTimer);
     m_positionSave.setSingleShot(true);
     m_positionSave.setInterval(kPositionSaveDelayMilliseconds);
     connect(&m_positionSave, &QTimer::timeout, this, &MainFrame::savePosition);
@@ -163,7 +177,7 @@ void MainFrame::startUp() {
                       << '\n';
         }
     }
-    tick();
+    onTimer();
     // The organiser windows chosen for start-up open before the frame shows.
     if (m_runtime.settings().StartUpContacts) {
         OpenContacts(this, m_runtime);
@@ -181,7 +195,6 @@ void MainFrame::startUp() {
         show();
         showSplash();
     }
-    m_timer.start();
 }
 
 void MainFrame::shutdown() {
@@ -204,6 +217,15 @@ void MainFrame::shutdown() {
     if (m_positionSave.isActive() || isVisible()) {
         m_positionSave.stop();
         savePosition();
+    }
+}
+
+void MainFrame::onTimer() {
+    const TickAim::Wake wake = m_aim.wake();
+    // Aimed before the tick runs: a long tick does not push the next one back.
+    m_timer.start(wake.sleep);
+    if (wake.tick) {
+        tick();
     }
 }
 
@@ -234,21 +256,31 @@ void MainFrame::draw(const FrameStatus& status) {
     if (windowTitle() != title) {
         setWindowTitle(title);
     }
+    m_stopScripts->setEnabled(status.stopScriptsEnabled);
+    m_tray->setStopScriptsEnabled(status.stopScriptsEnabled);
+    m_tray->update(status.trayIcon, status.trayTip);
+    if (!isVisible()) {
+        // Hidden in the tray: the window is drawn from the latest status when it shows again.
+        return;
+    }
     const std::string* zones[3] = {&status.zone2, &status.zone3, &status.zone4};
     for (int zone = 0; zone < 3; ++zone) {
         const QString text = QString::fromStdString(*zones[zone]);
-        if (m_zones[zone]->text() != text) {
+        if (m_zones[zone]->text() == text) {
+            continue;
+        }
+        // Zone 2 (the next task) takes the room left and changes seldom.
+        if (zone == 0) {
             m_zones[zone]->setText(text);
+        } else {
+            setSteadyText(*m_zones[zone], text);
         }
     }
     if (status.workIcon != m_workIconName) {
         m_workIconName = status.workIcon;
-        m_workIcon->setPixmap(IconNamed(status.workIcon).pixmap(kWorkIconSize, kWorkIconSize));
+        m_workIcon->setPixmap(IconPixmap(status.workIcon, kWorkIconSize));
         m_workIcon->setProperty("iconName", QString::fromStdString(status.workIcon));
     }
-    m_stopScripts->setEnabled(status.stopScriptsEnabled);
-    m_tray->setStopScriptsEnabled(status.stopScriptsEnabled);
-    m_tray->update(status.trayIcon, status.trayTip);
 }
 
 void MainFrame::tasksChanged() {
@@ -316,6 +348,11 @@ void MainFrame::changeEvent(QEvent* event) {
         QTimer::singleShot(0, this, &MainFrame::applyTrayPolicy);
     }
     m_positionSave.start();
+}
+
+void MainFrame::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    draw(m_heartbeat.status());
 }
 
 void MainFrame::moveEvent(QMoveEvent* event) {

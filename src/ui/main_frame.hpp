@@ -1,12 +1,14 @@
 #pragma once
 // The main frame: the window that lives for the whole run, usually hidden in the tray. It owns
-// the one-second timer that drives the heartbeat and draws what the heartbeat reports (title,
-// status zones, work and tray icons), and carries the menus, the toolbar, the tray icon and the
-// Super+W hot key that restores it.
+// the timer that drives the heartbeat, once a second just after the second begins, and draws
+// what the heartbeat reports (title, status zones, work and tray icons), only what changed and,
+// while it is hidden in the tray, only the tray icon. It carries the menus, the toolbar, the
+// tray icon and the Super+W hot key that restores it.
 
 #include "app/frame_closing.hpp"
 #include "app/frame_link.hpp"
 #include "app/heartbeat.hpp"
+#include "app/tick_aim.hpp"
 #include "app/window_positions.hpp"
 #include "platform/folder_watch.hpp"
 
@@ -33,8 +35,6 @@ class MainFrame : public QMainWindow {
     Q_OBJECT
 
 public:
-    // The tick interval of the heartbeat.
-    static constexpr int kTickMilliseconds = 1000;
     // Moves and resizes are saved this long after the last one, not on every step of a drag.
     static constexpr int kPositionSaveDelayMilliseconds = 500;
 
@@ -78,11 +78,14 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     FrameCommands commands();
+    // The timer woke: ticks when a new second has begun and sleeps until just after the next.
+    void onTimer();
     void draw(const FrameStatus& status);
     void applyTrayPolicy();
     void restorePosition();
@@ -98,6 +101,7 @@ private:
     std::unique_ptr<FolderWatch> m_watch;
     Heartbeat m_heartbeat;
     WindowPositions m_positions;
+    TickAim m_aim;
     QTimer m_timer;
     QTimer m_positionSave;
     FrameTray* m_tray = nullptr;

@@ -168,6 +168,7 @@ TEST_F(MainFrameTest, TheTrayMenuIsInOrderAndStopScriptsIsOffWhileNoScriptRuns) 
 
 TEST_F(MainFrameTest, ATickDrawsTheTitleZonesAndWorkIcon) {
     start({"/I"});
+    frame->show();
     frame->tick();
     EXPECT_EQ(frame->windowTitle().toStdString(), "Vantoric 2000 (Inactive)");
     EXPECT_EQ(zone(2).toStdString(), "Inactive");
@@ -175,6 +176,30 @@ TEST_F(MainFrameTest, ATickDrawsTheTitleZonesAndWorkIcon) {
     EXPECT_FALSE(zone(4).isEmpty());
     EXPECT_EQ(frame->findChild<QLabel*>(QStringLiteral("workIcon"))->property("iconName"),
               QStringLiteral("~blank"));
+}
+
+TEST_F(MainFrameTest, HiddenInTheTrayOnlyTheTrayIsDrawnUntilTheFrameShowsAgain) {
+    start();
+    frame->show();
+    frame->tick();
+    const auto* workIcon = frame->findChild<QLabel*>(QStringLiteral("workIcon"));
+    const QString shownTime = zone(4);
+    const QVariant shownIcon = workIcon->property("iconName");
+
+    frame->hide();
+    clock.advance(3 * kOneSecond);
+    frame->tick();
+    EXPECT_EQ(zone(4), shownTime) << "the hidden frame's clock was drawn";
+    EXPECT_EQ(workIcon->property("iconName"), shownIcon) << "the hidden work icon was drawn";
+    EXPECT_EQ(frame->tray().iconName(), "tray_ico");
+    EXPECT_EQ(frame->tray().tip().toStdString(), frame->heartbeat().status().trayTip);
+
+    frame->show();
+    EXPECT_EQ(zone(4).toStdString(), frame->heartbeat().status().zone4);
+    EXPECT_NE(zone(4), shownTime);
+    EXPECT_EQ(workIcon->property("iconName").toString().toStdString(),
+              frame->heartbeat().status().workIcon);
+    EXPECT_NE(workIcon->property("iconName"), shownIcon);
 }
 
 TEST_F(MainFrameTest, TheCloseBoxOnlyMinimisesWhenSetToAndExitAsksFirst) {

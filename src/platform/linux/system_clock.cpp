@@ -22,8 +22,12 @@ TimeOfDay SystemClock::now() const {
     return current().time;
 }
 
+std::chrono::system_clock::time_point SystemClock::instant() const {
+    return std::chrono::system_clock::now();
+}
+
 Moment SystemClock::current() const {
-    return momentAt(std::chrono::system_clock::now());
+    return momentAt(instant());
 }
 
 Moment SystemClock::momentAt(std::chrono::system_clock::time_point instant) {

@@ -14,6 +14,8 @@ public:
     DayNumber today() const override;
     // The local time of day, in hundredths of a second plus one.
     TimeOfDay now() const override;
+    // The system clock's instant.
+    std::chrono::system_clock::time_point instant() const override;
 
     // The local date and time of this instant, both from one reading of the system clock.
     Moment current() const;
