@@ -103,15 +103,17 @@ TEST(VtctlTest, AHundredThousandMinutelyOccurrencesComeOneMinuteApartWithoutTouc
     std::istringstream lines(run.out);
     QDateTime expected(QDate(2027, 1, 1), QTime(0, 0), QTimeZone::utc());
     std::string line;
+    std::string last;
     int count = 0;
     while (std::getline(lines, line)) {
         ASSERT_EQ(line, expected.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString())
             << "line " << count + 1;
         expected = expected.addSecs(60);
+        last = line;
         ++count;
     }
     EXPECT_EQ(count, 100000);
-    EXPECT_EQ(line, "2027-03-11 10:39:00");
+    EXPECT_EQ(last, "2027-03-11 10:39:00");
     EXPECT_TRUE(std::filesystem::is_empty(temporary.path())) << "the preview wrote a file";
 }
 
