@@ -1,6 +1,7 @@
 #include "dispatch/event_log_trim.hpp"
 
 #include "dispatch/dispatch_texts.hpp"
+#include "platform/file_lock.hpp"
 #include "platform/ini_file.hpp"
 #include "store/data_folder_files.hpp"
 #include "store/event_log_record.hpp"
@@ -33,20 +34,12 @@ std::string errnoText(int error) {
 
 } // namespace
 
-TrimOutcome TrimEventLog(EventLog& eventLog, const Settings& settings,
-                         const std::filesystem::path& dataFolder) {
-    if (!settings.StartUpActive || !settings.LogEvents || settings.MaxLogSize <= 0 ||
-        settings.UseNTEventLog) {
-        return TrimOutcome::Off;
-    }
-    eventLog.close();
-    const std::int64_t target = std::int64_t{settings.MaxLogSize} * kTrimTargetPercent / 100;
-    const std::int64_t trigger = std::int64_t{settings.MaxLogSize} * kTrimTriggerPercent / 100;
-    if (target < kTrimMinimumTarget) {
-        return TrimOutcome::NotNeeded;
-    }
+namespace {
 
-    const auto file = eventLog.currentFile();
+// Replaces the records of `file` by its newest ones, below `target` bytes, when it has reached
+// `trigger` bytes. Runs under the log's lock and never logs (that would wait for the lock).
+TrimOutcome trimLockedFile(const std::filesystem::path& file, std::int64_t target,
+                           std::int64_t trigger, const std::filesystem::path& dataFolder) {
     std::error_code sizeError;
     const auto size = std::filesystem::file_size(file, sizeError);
     if (sizeError) {
@@ -88,10 +81,7 @@ TrimOutcome TrimEventLog(EventLog& eventLog, const Settings& settings,
         remaining -= recordSize;
     }
     in.close();
-
     if (kept.empty()) {
-        eventLog.LogEvent(t::kFileCorruptionEvent, t::kCannotReduceLog);
-        eventLog.close();
         return TrimOutcome::NothingKept;
     }
 
@@ -123,6 +113,33 @@ TrimOutcome TrimEventLog(EventLog& eventLog, const Settings& settings,
         return TrimOutcome::Failed;
     }
     return TrimOutcome::Trimmed;
+}
+
+} // namespace
+
+TrimOutcome TrimEventLog(EventLog& eventLog, const Settings& settings,
+                         const std::filesystem::path& dataFolder) {
+    if (!settings.StartUpActive || !settings.LogEvents || settings.MaxLogSize <= 0 ||
+        settings.UseNTEventLog) {
+        return TrimOutcome::Off;
+    }
+    const std::int64_t target = std::int64_t{settings.MaxLogSize} * kTrimTargetPercent / 100;
+    const std::int64_t trigger = std::int64_t{settings.MaxLogSize} * kTrimTriggerPercent / 100;
+    if (target < kTrimMinimumTarget) {
+        return TrimOutcome::NotNeeded;
+    }
+    const auto file = eventLog.currentFile();
+    TrimOutcome outcome = TrimOutcome::NotNeeded;
+    {
+        // Every instance appends under this lock: no line is appended between the reading and
+        // the replacing, where it would be lost.
+        const FileLock lock(file);
+        outcome = trimLockedFile(file, target, trigger, dataFolder);
+    }
+    if (outcome == TrimOutcome::NothingKept) {
+        eventLog.LogEvent(t::kFileCorruptionEvent, t::kCannotReduceLog);
+    }
+    return outcome;
 }
 
 } // namespace vt

@@ -3,7 +3,9 @@
 // trigger size (MaxLogSize times the trigger factor) its oldest records are dropped until what
 // is left is below the target size (MaxLogSize times the target factor). The kept records are
 // written to a new file that then replaces the log, so a failure or a crash never loses the
-// log. Failures are noted in DEBUG.INI (section "Log", key "Error"), never shown.
+// log. The whole trim holds the log's lock, which every instance's appends hold too, so no line
+// appended meanwhile is lost. Failures are noted in DEBUG.INI (section "Log", key "Error"), never
+// shown.
 
 #include "store/event_log.hpp"
 #include "store/settings.hpp"
@@ -31,8 +33,8 @@ enum class TrimOutcome {
     Failed,      // the log could not be read or replaced (noted in DEBUG.INI; the log is unchanged)
 };
 
-// Trims the log `eventLog` writes to, as above; DEBUG.INI lies in `dataFolder`. Closes the log
-// first (the next event reopens it). Returns what was done.
+// Trims the log `eventLog` writes to, as above; DEBUG.INI lies in `dataFolder`. Returns what was
+// done.
 TrimOutcome TrimEventLog(EventLog& eventLog, const Settings& settings,
                          const std::filesystem::path& dataFolder);
 

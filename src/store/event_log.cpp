@@ -1,10 +1,12 @@
 #include "store/event_log.hpp"
 
 #include "core/picture.hpp"
+#include "platform/file_lock.hpp"
 #include "store/event_log_record.hpp"
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 
 namespace vt {
 namespace {
@@ -21,37 +23,16 @@ EventLog::EventLog(std::filesystem::path dataFolder, const Clock& clock, ErrorSi
 
 void EventLog::setOptions(EventLogOptions options) {
     m_options = std::move(options);
-    if (m_file.is_open() && m_openPath != currentFile()) {
-        close();
-    }
 }
 
 std::filesystem::path EventLog::currentFile() const {
     return m_dataFolder / (m_options.testRun ? kTestLogFileName : kLogFileName);
 }
 
-bool EventLog::openFile(const std::filesystem::path& file) {
-    errno = 0;
-    m_file.open(file, std::ios::binary | std::ios::app);
-    if (!m_file.is_open()) {
-        const int error = errno;
-        m_reportError({file, "creating", std::strerror(error), error});
-        return false;
-    }
-    m_openPath = file;
-    m_appendsSinceOpen = 0;
-    return true;
-}
-
 void EventLog::LogEvent(std::string_view event, std::string_view subject) {
     if (!m_options.enabled) {
         return;
     }
-    const auto file = currentFile();
-    if (!m_file.is_open() && !openFile(file)) {
-        return;
-    }
-
     EventLogRecord record;
     const DayNumber today = m_clock.today();
     record.Date = FMTDATE(today, m_options.dateStyle);
@@ -61,30 +42,27 @@ void EventLog::LogEvent(std::string_view event, std::string_view subject) {
     record.Time = FormatPicture(m_clock.now(), "@t7", m_options.dateStyle.locale);
     record.Event = std::string(event);
     record.Subject = std::string(subject);
-
     const auto bytes = encodeRecord(record);
+
+    const auto file = currentFile();
+    // Held while the file is opened and written: a trim in another instance cannot replace the
+    // file between the two, so the line never lands in a file that is going away. A folder
+    // where no lock file can be made still gets its log.
+    const FileLock lock(file);
     errno = 0;
-    m_file.write(reinterpret_cast<const char*>(bytes.data()),
-                 static_cast<std::streamsize>(bytes.size()));
-    m_file.flush();
-    if (!m_file) {
+    std::ofstream out(file, std::ios::binary | std::ios::app);
+    if (!out.is_open()) {
         const int error = errno;
-        m_reportError({file, "writing", std::strerror(error), error});
-        close();
+        m_reportError({file, "creating", std::strerror(error), error});
         return;
     }
-    if (++m_appendsSinceOpen > kAppendsBeforeClose) {
-        close();
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) {
+        const int error = errno;
+        m_reportError({file, "writing", std::strerror(error), error});
     }
-}
-
-void EventLog::close() {
-    if (m_file.is_open()) {
-        m_file.close();
-    }
-    m_file.clear();
-    m_openPath.clear();
-    m_appendsSinceOpen = 0;
 }
 
 } // namespace vt

@@ -1,11 +1,12 @@
 #pragma once
 // The event log: one fixed 182-byte record appended per event to a flat file in the data folder.
+// Several instances may log into one folder: each append holds the log's shared lock (the one
+// trimming holds too) and opens the file anew, so no line goes to a file that was replaced.
 
 #include "core/date_format.hpp"
 #include "platform/clock.hpp"
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -30,8 +31,6 @@ class EventLog {
 public:
     static constexpr const char* kLogFileName = "VT_LOG.LOG";
     static constexpr const char* kTestLogFileName = "VT_TEST.LOG";
-    // The file is closed after this many appends, so other users and tools see a settled file.
-    static constexpr int kAppendsBeforeClose = 25;
 
     using ErrorSink = std::function<void(const LogFileError&)>;
 
@@ -47,19 +46,11 @@ public:
     // The file events go to under the current options.
     std::filesystem::path currentFile() const;
 
-    // Closes the file if it is open (shutdown).
-    void close();
-
 private:
-    bool openFile(const std::filesystem::path& file);
-
     std::filesystem::path m_dataFolder;
     const Clock& m_clock;
     ErrorSink m_reportError;
     EventLogOptions m_options;
-    std::ofstream m_file;
-    std::filesystem::path m_openPath;
-    int m_appendsSinceOpen = 0;
 };
 
 } // namespace vt

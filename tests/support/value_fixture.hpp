@@ -44,7 +44,6 @@ protected:
 
     // Every line the event log holds so far.
     std::vector<LogLine> logLines() {
-        m_log.close();
         std::ifstream in(m_folder / "VT_LOG.LOG", std::ios::binary);
         std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
         const auto size = static_cast<std::size_t>(layoutOf<EventLogRecord>().size);

@@ -131,6 +131,5 @@ int main(int argc, char** argv) {
     window.raise();
     window.activateWindow();
     const int exitCode = QApplication::exec();
-    runtime.eventLog.close();
     return exitCode;
 }

@@ -25,7 +25,6 @@ protected:
         for (int i = 1; i <= count; ++i) {
             log.LogEvent("Test", "event " + std::to_string(i));
         }
-        log.close();
     }
 
     std::int64_t logSize() {

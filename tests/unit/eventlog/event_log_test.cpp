@@ -40,7 +40,6 @@ TEST_F(EventLogTest, AppendsFixedRecordsWithDateTimeEventAndSubject) {
     enable();
     log.LogEvent("Started", "Vantoric 2000 2.35");
     log.LogEvent("Exit Vantoric", "");
-    log.close();
 
     const auto records = readLog(folder / "VT_LOG.LOG");
     ASSERT_EQ(records.size(), 2u);
@@ -61,7 +60,6 @@ TEST_F(EventLogTest, WritesNothingWhenLoggingIsOff) {
 TEST_F(EventLogTest, TestRunsGoToTheirOwnFile) {
     enable(/*testRun=*/true);
     log.LogEvent("Started", "x");
-    log.close();
     EXPECT_FALSE(std::filesystem::exists(folder / "VT_LOG.LOG"));
     EXPECT_EQ(readLog(folder / "VT_TEST.LOG").size(), 1u);
 }
@@ -69,28 +67,28 @@ TEST_F(EventLogTest, TestRunsGoToTheirOwnFile) {
 TEST_F(EventLogTest, ADateFormTooLongForTheFieldFallsBackToTheShortForm) {
     enable(false, "d4"); // "October 31, 2026" does not fit in 12 characters
     log.LogEvent("Started", "x");
-    log.close();
     EXPECT_EQ(readLog(folder / "VT_LOG.LOG").at(0).Date, "OCT 31,2026");
 }
 
 TEST_F(EventLogTest, LongTextsAreCutToTheirFields) {
     enable();
     log.LogEvent(std::string(50, 'e'), std::string(300, 's'));
-    log.close();
     const auto record = readLog(folder / "VT_LOG.LOG").at(0);
     EXPECT_EQ(record.Event, std::string(32, 'e'));
     EXPECT_EQ(record.Subject, std::string(128, 's'));
 }
 
-TEST_F(EventLogTest, KeepsAppendingAcrossTheCloseAfterTwentyFiveAppends) {
+TEST_F(EventLogTest, ALogReplacedByAnotherInstanceGetsTheNextLineInTheNewFile) {
     enable();
-    for (int i = 0; i < 60; ++i) {
-        log.LogEvent("Event " + std::to_string(i), "");
-    }
-    log.close();
-    const auto records = readLog(folder / "VT_LOG.LOG");
-    ASSERT_EQ(records.size(), 60u);
-    EXPECT_EQ(records[59].Event, "Event 59");
+    log.LogEvent("Before", "");
+    // Another instance trims the log: a new file takes the old one's name.
+    const auto file = folder / "VT_LOG.LOG";
+    std::filesystem::copy_file(file, folder / "replacement");
+    std::filesystem::rename(folder / "replacement", file);
+    log.LogEvent("After", "");
+    const auto records = readLog(file);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1].Event, "After");
 }
 
 TEST_F(EventLogTest, AFileThatCannotBeCreatedIsReportedAndNothingIsWritten) {

@@ -195,7 +195,6 @@ TEST_F(ScriptLoaderTest, AFileThatCannotBeReadQueuesNothingAndIsLogged) {
     store().connection().execute("DROP TABLE SCRIPTING");
     EXPECT_EQ(load(m_task), 0);
     EXPECT_TRUE(queue.isEmpty());
-    log.close();
     std::ifstream file(m_folder / "VT_LOG.LOG", std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(file)), {});
     EXPECT_NE(text.find("Script"), std::string::npos);
