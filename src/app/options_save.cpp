@@ -2,6 +2,7 @@
 
 #include "app/runtime.hpp"
 #include "app/system_lock.hpp"
+#include "core/fixed_text.hpp"
 #include "store/settings_date_formats.hpp"
 #include "store/store_error.hpp"
 
@@ -25,6 +26,14 @@ OptionsOutcome SaveOptions(Runtime& runtime, Settings edited, const PasswordChan
     edited.SysPwd = before.SysPwd;
     edited.Version = before.Version;
     edited.Debug = before.Debug;
+    // A lock without a password would let anybody through: it is not switched on without one.
+    const bool passwordGiven = password.typed() ? !clipTrailingBlanks(password.entry).empty()
+                                                : !clipTrailingBlanks(before.SysPwd).empty();
+    if (edited.SysLock && !passwordGiven) {
+        dialogs.message(std::string(kPasswordMismatchTitle), std::string(kPasswordNeeded),
+                        MessageIcon::Error);
+        return OptionsOutcome::KeepOpen;
+    }
     if (password.typed()) {
         const auto hash = ConfirmSystemPassword(password.entry, password.confirmation, dialogs);
         if (!hash) {

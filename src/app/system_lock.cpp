@@ -52,6 +52,9 @@ bool IsSystemPasswordHash(std::string_view stored) {
 
 bool SystemPasswordMatches(std::string_view entered, std::string_view stored) {
     const auto text = normalised(entered);
+    if (text.empty()) {
+        return false;
+    }
     if (IsSystemPasswordHash(stored)) {
         const std::string hash(stored);
         return crypto_pwhash_str_verify(hash.c_str(), text.data(), text.size()) == 0;
@@ -66,7 +69,13 @@ std::optional<std::string> ConfirmSystemPassword(std::string_view entry,
                         MessageIcon::Error);
         return std::nullopt;
     }
-    return HashSystemPassword(entry);
+    try {
+        return HashSystemPassword(entry);
+    } catch (const std::exception& error) {
+        dialogs.message(std::string(kPasswordMismatchTitle),
+                        std::string(kPasswordNotStored) + error.what(), MessageIcon::Error);
+        return std::nullopt;
+    }
 }
 
 SystemLock::SystemLock(Settings& settings, ConfigAccess& config, Dialogs& dialogs, LogLine log)

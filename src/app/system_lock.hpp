@@ -20,6 +20,8 @@ inline constexpr std::string_view kAccessDeniedTitle = "Access Denied";
 inline constexpr std::string_view kWrongPassword = "The password you have entered is incorrect.";
 inline constexpr std::string_view kPasswordMismatchTitle = "Error";
 inline constexpr std::string_view kPasswordMismatch = "The system lock passwords do not match.";
+inline constexpr std::string_view kPasswordNeeded = "The system lock needs a password.";
+inline constexpr std::string_view kPasswordNotStored = "The system password cannot be stored: ";
 
 // Whether a password check let the user through.
 enum class Access { Granted, Denied };
@@ -32,12 +34,13 @@ std::string HashSystemPassword(std::string_view password);
 bool IsSystemPasswordHash(std::string_view stored);
 
 // Whether `entered` is the password `stored` stands for: checked against the hash, or compared
-// case-insensitively with an old plain password.
+// case-insensitively with an old plain password. An empty entry never matches (not even when no
+// password is stored).
 bool SystemPasswordMatches(std::string_view entered, std::string_view stored);
 
 // The Options window's check of a new password typed twice: when they differ, shows "The system
-// lock passwords do not match." and returns nullopt; otherwise returns the value to store in
-// SysPwd (its hash).
+// lock passwords do not match." and returns nullopt; when it cannot be hashed, shows why and
+// returns nullopt; otherwise returns the value to store in SysPwd (its hash).
 std::optional<std::string> ConfirmSystemPassword(std::string_view entry,
                                                  std::string_view confirmation, Dialogs& dialogs);
 

@@ -96,6 +96,20 @@ TEST_F(OptionsSaveTest, ANewPasswordIsStoredAsItsHashAndEmptyBoxesKeepIt) {
     EXPECT_EQ(runtime->config->GETCONFIG("SysPwd"), stored);
 }
 
+TEST_F(OptionsSaveTest, TheLockIsNotSwitchedOnWithoutAPassword) {
+    start();
+    auto edited = runtime->settings;
+    edited.SysLock = true;
+    for (const PasswordChange& typed : {PasswordChange{}, PasswordChange{"  ", "  "}}) {
+        dialogs.clearCalls();
+        EXPECT_EQ(SaveOptions(*runtime, edited, typed), OptionsOutcome::KeepOpen);
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_EQ(dialogs.messages()[0].text, "The system lock needs a password.");
+        EXPECT_EQ(runtime->config->GETCONFIG("SysLock", "0"), "0");
+        EXPECT_FALSE(runtime->settings.SysLock);
+    }
+}
+
 TEST_F(OptionsSaveTest, ALockedSystemAsksForThePasswordBeforeTheWindowOpens) {
     start();
     runtime->editableSettings().SysLock = true;

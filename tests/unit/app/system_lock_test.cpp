@@ -94,6 +94,17 @@ TEST_F(SystemLockTest, AWrongPasswordIsDenied) {
     EXPECT_EQ(dialogs.messages()[0].text, "The password you have entered is incorrect.");
 }
 
+TEST_F(SystemLockTest, AnEmptyEntryNeverUnlocksNotEvenWithoutAStoredPassword) {
+    for (const std::string& stored : {std::string(), std::string("   "), secretHash()}) {
+        settings.SysPwd = stored;
+        for (const char* entry : {"", "   "}) {
+            enter(entry);
+            EXPECT_EQ(lock.PasswordValidation(), Access::Denied)
+                << "stored \"" << stored << "\", entered \"" << entry << "\"";
+        }
+    }
+}
+
 TEST_F(SystemLockTest, ACancelledPromptIsDeniedQuietly) {
     dialogs.queuePassword(std::nullopt);
     EXPECT_EQ(lock.PasswordValidation(), Access::Denied);
