@@ -10,8 +10,8 @@ const TableLayout<ConfigRecord>& RecordLayout<ConfigRecord>::get() {
         .size = 1088,
         .fields =
             {
-                {"Name", Text, 0, 64, &R::Name},
-                {"Value", Text, 64, 1024, &R::Value},
+                {"Name", Text, 0, static_cast<int>(kConfigNameWidth), &R::Name},
+                {"Value", Text, 64, static_cast<int>(kConfigValueWidth), &R::Value},
             },
         .memos = {},
         .keys = {{"KEYNAME", {"Name"}, true}},

@@ -3,9 +3,14 @@
 
 #include "store/record_layout.hpp"
 
+#include <cstddef>
 #include <string>
 
 namespace vt {
+
+// The widths of a name and a value, in bytes.
+inline constexpr std::size_t kConfigNameWidth = 64;
+inline constexpr std::size_t kConfigValueWidth = 1024;
 
 struct ConfigRecord : StoredRecord {
     std::string Name;

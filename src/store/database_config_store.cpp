@@ -1,6 +1,9 @@
 #include "store/database_config_store.hpp"
 
+#include "store/store_error.hpp"
 #include "store/transaction.hpp"
+
+#include <sqlite3.h>
 
 namespace vt {
 
@@ -19,6 +22,17 @@ std::optional<std::string> DatabaseConfigStore::read(const std::string& name) co
 }
 
 void DatabaseConfigStore::write(const std::string& name, const std::string& value) {
+    const auto refuse = [&](const std::string& what) {
+        throw StoreError(SQLITE_TOOBIG, what, m_store.fileName(), StoreErrorKind::TooLong);
+    };
+    if (name.size() > kConfigNameWidth) {
+        refuse("the setting name \"" + name.substr(0, kConfigNameWidth) + "...\" is longer than " +
+               std::to_string(kConfigNameWidth) + " bytes");
+    }
+    if (value.size() > kConfigValueWidth) {
+        refuse("the value of the setting \"" + name + "\" is longer than " +
+               std::to_string(kConfigValueWidth) + " bytes (" + std::to_string(value.size()) + ")");
+    }
     ConfigRecord record;
     record.Name = name;
     // Looking up and writing in one transaction: two processes storing the same new name at

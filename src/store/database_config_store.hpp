@@ -18,7 +18,8 @@ public:
 
     // The stored value of `name`, or nullopt when it was never stored.
     std::optional<std::string> read(const std::string& name) const override;
-    // Stores `value` under `name` (replacing an earlier value); throws StoreError.
+    // Stores `value` under `name` (replacing an earlier value); throws StoreError (kind TooLong,
+    // nothing written) for a name over 64 bytes or a value over 1024, which the table would cut.
     void write(const std::string& name, const std::string& value) override;
 
 private:

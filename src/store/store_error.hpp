@@ -13,6 +13,7 @@ enum class StoreErrorKind {
     UnknownLayout, // the file's schema version or tables are not the ones this program knows
     DamagedKeys,   // an index is missing, defined differently or unreadable
     NotFound,      // no record at the given position
+    TooLong,       // a text is longer than its field holds
 };
 
 class StoreError : public std::runtime_error {

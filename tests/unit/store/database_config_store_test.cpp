@@ -1,6 +1,7 @@
 #include "store/database_config_store.hpp"
 #include "store/program_schema.hpp"
 #include "store/record_store.hpp"
+#include "store/store_error.hpp"
 #include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
@@ -51,8 +52,29 @@ TEST_F(DatabaseConfigStoreTest, ValuesAreKeptAsTheFieldsHoldThem) {
     DatabaseConfigStore config(*m_store);
     config.write("Sender", "me@example.org   ");
     EXPECT_EQ(config.read("Sender"), "me@example.org");
-    config.write("Long", std::string(2000, 'v'));
-    EXPECT_EQ(config.read("Long"), std::string(1024, 'v'));
+    config.write("Full", std::string(1024, 'v'));
+    EXPECT_EQ(config.read("Full"), std::string(1024, 'v'));
+    config.write(std::string(64, 'n'), "fits");
+    EXPECT_EQ(config.read(std::string(64, 'n')), "fits");
+}
+
+TEST_F(DatabaseConfigStoreTest, ANameOrValueLongerThanItsFieldIsRefusedAndNothingIsCut) {
+    DatabaseConfigStore config(*m_store);
+    config.write("Long", "kept");
+    const auto refused = [&](const std::string& name, const std::string& value) {
+        try {
+            config.write(name, value);
+        } catch (const StoreError& error) {
+            EXPECT_EQ(error.kind(), StoreErrorKind::TooLong);
+            return std::string(error.what());
+        }
+        return std::string("not refused");
+    };
+    EXPECT_NE(refused("Long", std::string(1025, 'v')).find("longer than 1024 bytes"),
+              std::string::npos);
+    EXPECT_EQ(config.read("Long"), "kept");
+    EXPECT_NE(refused(std::string(65, 'n'), "x").find("longer than 64 bytes"), std::string::npos);
+    EXPECT_EQ(config.read(std::string(64, 'n')), std::nullopt);
 }
 
 } // namespace
