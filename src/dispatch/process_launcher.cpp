@@ -44,24 +44,6 @@ ProcessPriority priorityOf(const LaunchRequest& request) {
     }
 }
 
-// Changes the current folder back to the one it was on creation, whatever happens between.
-class FolderRestore {
-public:
-    FolderRestore() { m_folder = std::filesystem::current_path(m_readError); }
-    ~FolderRestore() {
-        if (!m_readError) {
-            std::error_code ignored;
-            std::filesystem::current_path(m_folder, ignored);
-        }
-    }
-    FolderRestore(const FolderRestore&) = delete;
-    FolderRestore& operator=(const FolderRestore&) = delete;
-
-private:
-    std::filesystem::path m_folder;
-    std::error_code m_readError;
-};
-
 } // namespace
 
 ProcessLauncher::ProcessLauncher(LaunchServices services, std::chrono::milliseconds lockWait)
@@ -78,7 +60,8 @@ LaunchResult ProcessLauncher::LaunchProgram(const LaunchRequest& request) {
         request.showNormal ? kWindowNormal : checkedWindowMode(request.windowMode);
 
     if (UpperCased(command.substr(0, t::kChainPrefix.size())) == t::kChainPrefix) {
-        const auto result = start(command, request, windowMode);
+        const auto result =
+            start(command, std::string(clipTrailingBlanks(request.startIn)), request, windowMode);
         if (m_services.endProgram) {
             m_services.endProgram();
         }
@@ -86,28 +69,22 @@ LaunchResult ProcessLauncher::LaunchProgram(const LaunchRequest& request) {
     }
 
     LaunchResult result;
-    {
-        FolderRestore restore;
-        m_services.eventLog.LogEvent(t::kRunProgramEvent, command);
+    m_services.eventLog.LogEvent(t::kRunProgramEvent, command);
+    if (UpperCased(command) != t::kNothingToStart) {
         const std::string startIn(clipTrailingBlanks(request.startIn));
         std::error_code folderError;
-        if (!startIn.empty()) {
-            std::filesystem::current_path(startIn, folderError);
-        }
-        if (UpperCased(command) != t::kNothingToStart) {
-            if (folderError) {
-                // Starting in another folder than the one asked for could make the program
-                // work on the wrong files.
-                result.error = start_errors::kInvalidDirectory;
-                if (request.wait == WaitVariable::None && !m_services.settings.LogEvents &&
-                    !m_services.settings.LogExitCodes) {
-                    m_services.dialogs.message(
-                        std::string(t::kErrorCodeCaption) + std::to_string(result.error),
-                        std::string(t::kCouldNotStart) + command + ".", MessageIcon::Error);
-                }
-            } else {
-                result = start(command, request, windowMode);
+        if (!startIn.empty() && !std::filesystem::is_directory(startIn, folderError)) {
+            // Starting in another folder than the one asked for could make the program work on
+            // the wrong files.
+            result.error = start_errors::kInvalidDirectory;
+            if (request.wait == WaitVariable::None && !m_services.settings.LogEvents &&
+                !m_services.settings.LogExitCodes) {
+                m_services.dialogs.notify(
+                    std::string(t::kErrorCodeCaption) + std::to_string(result.error),
+                    std::string(t::kCouldNotStart) + command + ".", MessageIcon::Error);
             }
+        } else {
+            result = start(command, startIn, request, windowMode);
         }
     }
 
@@ -124,14 +101,14 @@ void ProcessLauncher::forgetProgram(ProcessHandle process) {
     m_services.programQueue.remove(process);
 }
 
-LaunchResult ProcessLauncher::start(const std::string& command, const LaunchRequest& request,
-                                    WindowMode windowMode) {
+LaunchResult ProcessLauncher::start(const std::string& command, const std::string& startIn,
+                                    const LaunchRequest& request, WindowMode windowMode) {
     const auto& settings = m_services.settings;
     const bool processStart =
         request.wait != WaitVariable::None || settings.LogEvents || settings.LogExitCodes;
     if (processStart) {
         const auto started = m_services.processes.startProcess(
-            std::string(cutToWidth(command, kProcessCommandWidth)), priorityOf(request),
+            std::string(cutToWidth(command, kProcessCommandWidth)), startIn, priorityOf(request),
             windowMode);
         if (started.handle != kNoProcess) {
             if (settings.LogExitCodes && settings.LogEvents) {
@@ -150,19 +127,19 @@ LaunchResult ProcessLauncher::start(const std::string& command, const LaunchRequ
 
     const auto operation =
         request.useDefaultVerb ? std::string("open") : LowerCased(clipTrailingBlanks(request.verb));
-    const int error = shellStartWithRetries(command, operation, windowMode);
+    const int error = shellStartWithRetries(command, startIn, operation, windowMode);
     if (error != 0 && !processStart) {
-        m_services.dialogs.message(std::string(t::kErrorCodeCaption) + std::to_string(error),
-                                   std::string(t::kCouldNotStart) + command + ".",
-                                   MessageIcon::Error);
+        m_services.dialogs.notify(std::string(t::kErrorCodeCaption) + std::to_string(error),
+                                  std::string(t::kCouldNotStart) + command + ".",
+                                  MessageIcon::Error);
     }
     return {error, kNoProcess};
 }
 
-int ProcessLauncher::shellStartWithRetries(const std::string& command, const std::string& operation,
-                                           WindowMode windowMode) {
+int ProcessLauncher::shellStartWithRetries(const std::string& command, const std::string& startIn,
+                                           const std::string& operation, WindowMode windowMode) {
     auto& processes = m_services.processes;
-    ShellStart shell{operation, command, {}, {}, windowMode};
+    ShellStart shell{operation, command, {}, startIn, windowMode};
     int error = processes.shellStart(shell);
     if (error == 0) {
         return 0;

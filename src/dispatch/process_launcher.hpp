@@ -63,10 +63,11 @@ public:
     void forgetProgram(ProcessHandle process) override;
 
 private:
-    LaunchResult start(const std::string& command, const LaunchRequest& request,
-                       WindowMode windowMode);
-    int shellStartWithRetries(const std::string& command, const std::string& operation,
-                              WindowMode windowMode);
+    // Starts `command` in the folder `startIn` (empty: the current one).
+    LaunchResult start(const std::string& command, const std::string& startIn,
+                       const LaunchRequest& request, WindowMode windowMode);
+    int shellStartWithRetries(const std::string& command, const std::string& startIn,
+                              const std::string& operation, WindowMode windowMode);
 
     LaunchServices m_services;
     std::chrono::milliseconds m_lockWait;

@@ -29,6 +29,8 @@ int ReapFinishedPrograms(ProgramQueue& queue, Processes& processes, const Settin
         entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(at));
         ++removed;
     }
+    // The programs nobody holds a handle of are collected on the same tick.
+    processes.reapDetached();
     return removed;
 }
 

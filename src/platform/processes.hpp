@@ -5,6 +5,7 @@
 // is associated with the file".
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -62,10 +63,18 @@ public:
     virtual ~Processes() = default;
 
     // Starts `commandLine` (program and arguments, split as blanks and double quotes say) in
-    // the current folder with `priority`; `windowMode` is passed on as a hint. Returns the
-    // process's handle, or the error number when it could not be started.
+    // `folder` (empty: the current folder; a relative program path is found from there) with
+    // `priority`; `windowMode` is passed on as a hint. Returns the process's handle, or the
+    // error number when it could not be started. The caller's current folder never changes.
     virtual ProcessStartResult startProcess(const std::string& commandLine,
+                                            const std::filesystem::path& folder,
                                             ProcessPriority priority, WindowMode windowMode) = 0;
+
+    // Starts `commandLine` in the current folder.
+    ProcessStartResult startProcess(const std::string& commandLine, ProcessPriority priority,
+                                    WindowMode windowMode) {
+        return startProcess(commandLine, {}, priority, windowMode);
+    }
 
     // Runs a program or opens a document or folder through the desktop. Returns 0 when it was
     // started, else the error number. No handle: the caller cannot wait for it.
@@ -77,6 +86,10 @@ public:
 
     // Gives up the handle; the process itself runs on and is cleaned up when it ends.
     virtual void closeHandle(ProcessHandle handle) = 0;
+
+    // Collects the ends of started programs that nobody holds a handle of (closed handles,
+    // desktop starts), so that none stays behind as a zombie. The tick calls it.
+    virtual void reapDetached() = 0;
 };
 
 } // namespace vt

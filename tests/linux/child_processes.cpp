@@ -37,9 +37,15 @@ std::vector<ChildProcess> childProcesses() {
     return children;
 }
 
-bool waitForNoChildren(std::chrono::milliseconds limit) {
+bool waitForNoChildren(std::chrono::milliseconds limit, const std::function<void()>& eachRound) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!childProcesses().empty()) {
+    for (;;) {
+        if (eachRound) {
+            eachRound();
+        }
+        if (childProcesses().empty()) {
+            break;
+        }
         if (std::chrono::steady_clock::now() >= deadline) {
             return false;
         }

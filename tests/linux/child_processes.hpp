@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -17,9 +18,10 @@ struct ChildProcess {
 // The children of this process.
 std::vector<ChildProcess> childProcesses();
 
-// Waits up to `limit` until this process has no children left (running or zombie); returns
-// whether none is left.
-bool waitForNoChildren(std::chrono::milliseconds limit);
+// Waits up to `limit` until this process has no children left (running or zombie), calling
+// `eachRound` (the reaping a tick does) before each look; returns whether none is left.
+bool waitForNoChildren(std::chrono::milliseconds limit,
+                       const std::function<void()>& eachRound = {});
 
 // How many descriptors this process has open.
 int openDescriptorCount();

@@ -30,7 +30,9 @@ protected:
                                   lock, m_store, endProgram}) {
         fs::create_directory(m_folder / "own");
     }
-    ~LaunchProgramTest() override { test::waitForNoChildren(kPatience); }
+    ~LaunchProgramTest() override {
+        test::waitForNoChildren(kPatience, [this] { processes.reapDetached(); });
+    }
 
     test::FakeClock clock;
     test::FakeDialogs dialogs;
@@ -76,7 +78,7 @@ TEST_F(LaunchProgramTest, AProgramThatExitsThreeIsReapedFromTheProgramQueueWithC
 
 TEST_F(LaunchProgramTest, ADocumentOpensThroughTheDesktop) {
     if (!test::TestDesktop::available()) {
-        GTEST_SKIP() << "xdg-open is not installed";
+        GTEST_FAIL() << "xdg-open is not installed (./test installs it)";
     }
     test::TestDesktop desktop(m_folder.path());
     std::ofstream(m_folder / "notes.txt") << "hello\n";
@@ -116,12 +118,12 @@ TEST_F(LaunchProgramTest, NotApplicableQueuesTheScriptWithoutStartingAnything) {
 
 TEST_F(LaunchProgramTest, LaunchesLeaveNoZombiesAndNoDescriptorsBehind) {
     if (!test::TestDesktop::available()) {
-        GTEST_SKIP() << "xdg-open is not installed";
+        GTEST_FAIL() << "xdg-open is not installed (./test installs it)";
     }
     test::TestDesktop desktop(m_folder.path());
     std::ofstream(m_folder / "notes.txt") << "hello\n";
     test::writeScript(m_folder / "brief", "sleep 0.2");
-    ASSERT_TRUE(test::waitForNoChildren(kPatience));
+    ASSERT_TRUE(test::waitForNoChildren(kPatience, [this] { processes.reapDetached(); }));
     const int before = test::openDescriptorCount();
 
     const auto brief = (m_folder / "brief").string();
@@ -143,7 +145,8 @@ TEST_F(LaunchProgramTest, LaunchesLeaveNoZombiesAndNoDescriptorsBehind) {
     }
     processes.closeHandle(kept.process);
 
-    EXPECT_TRUE(test::waitForNoChildren(kPatience)) << "every child ended and was reaped";
+    EXPECT_TRUE(test::waitForNoChildren(kPatience, [this] { processes.reapDetached(); }))
+        << "every child ended and was reaped";
     EXPECT_FALSE(test::waitForFileText(desktop.opened(), kPatience).empty());
     EXPECT_EQ(test::openDescriptorCount(), before);
 }

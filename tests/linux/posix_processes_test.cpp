@@ -26,7 +26,9 @@ protected:
         : processes(folder / "own") {
         fs::create_directory(folder / "own");
     }
-    ~PosixProcessesTest() override { test::waitForNoChildren(kPatience); }
+    ~PosixProcessesTest() override {
+        test::waitForNoChildren(kPatience, [this] { processes.reapDetached(); });
+    }
 
     // Polls the exit code until the process has ended.
     std::optional<std::uint32_t> exitCodeWhenEnded(ProcessHandle handle) {
@@ -146,14 +148,49 @@ TEST_F(PosixProcessesTest, AClosedHandleStillGetsItsProcessReaped) {
         processes.startProcess((folder / "brief").string(), ProcessPriority::Normal, 1);
     ASSERT_NE(started.handle, kNoProcess);
     processes.closeHandle(started.handle);
-    EXPECT_TRUE(test::waitForNoChildren(kPatience)) << "no zombie after the program ended";
+    EXPECT_TRUE(test::waitForNoChildren(kPatience, [this] { processes.reapDetached(); }))
+        << "no zombie after the program ended";
+}
+
+// How many threads this process runs.
+int threadCount() {
+    return static_cast<int>(std::distance(fs::directory_iterator("/proc/self/task"), {}));
+}
+
+TEST_F(PosixProcessesTest, ProgramsNobodyWaitsForHoldNoThreadAndAreReapedByTheTick) {
+    test::writeScript(folder / "linger", "sleep 1");
+    const int threadsBefore = threadCount();
+    for (int i = 0; i < 8; ++i) {
+        const auto started =
+            processes.startProcess((folder / "linger").string(), ProcessPriority::Normal, 1);
+        ASSERT_NE(started.handle, kNoProcess);
+        processes.closeHandle(started.handle);
+        EXPECT_EQ(processes.shellStart({"open", (folder / "linger").string(), "", "", 1}), 0);
+    }
+    EXPECT_EQ(threadCount(), threadsBefore) << "no waiting thread per child";
+    EXPECT_TRUE(test::waitForNoChildren(kPatience, [this] { processes.reapDetached(); }));
+}
+
+TEST_F(PosixProcessesTest, AProgramStartsInItsFolderAndARelativePathIsFoundFromThere) {
+    fs::create_directories(folder / "work");
+    const auto out = folder / "where.txt";
+    test::writeScript(folder / "work" / "here", "pwd > " + out.string());
+    const auto before = fs::current_path();
+    const auto started =
+        processes.startProcess("./here", folder / "work", ProcessPriority::Normal, 1);
+    ASSERT_NE(started.handle, kNoProcess) << started.error;
+    EXPECT_EQ(fs::current_path(), before);
+    EXPECT_EQ(exitCodeWhenEnded(started.handle), 0U);
+    EXPECT_EQ(test::waitForFileText(out, kPatience), (folder / "work").string() + "\n");
+    EXPECT_EQ(processes.startProcess("./here", folder / "gone", ProcessPriority::Normal, 1).error,
+              start_errors::kInvalidDirectory);
 }
 
 class ShellStartTest : public PosixProcessesTest {
 protected:
     void SetUp() override {
         if (!test::TestDesktop::available()) {
-            GTEST_SKIP() << "xdg-open is not installed";
+            GTEST_FAIL() << "xdg-open is not installed (./test installs it)";
         }
     }
 
@@ -186,7 +223,7 @@ TEST_F(ShellStartTest, AProgramRunsWithItsParameters) {
     test::writeScript(folder / "prog", "echo \"$1|$2\" > " + out.string());
     EXPECT_EQ(processes.shellStart({"open", (folder / "prog").string(), "a \"b c\"", "", 1}), 0);
     EXPECT_EQ(test::waitForFileText(out, kPatience), "a|b c\n");
-    EXPECT_TRUE(test::waitForNoChildren(kPatience));
+    EXPECT_TRUE(test::waitForNoChildren(kPatience, [this] { processes.reapDetached(); }));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// Processes for tests: records every start with the current folder at that moment, starts what
-// the test allows, and reports the exit codes the test sets.
+// Processes for tests: records every start with the folder it was to start in and the current
+// folder at that moment, starts what the test allows, and reports the exit codes the test sets.
 
 #include "platform/processes.hpp"
 
@@ -16,19 +16,22 @@ struct ProcessStartCall {
     std::string commandLine;
     ProcessPriority priority = ProcessPriority::Normal;
     WindowMode windowMode = kWindowNormal;
-    std::filesystem::path folder; // the current folder during the call
+    std::filesystem::path folder;        // the folder to start in
+    std::filesystem::path currentFolder; // the current folder during the call
 };
 
 struct ShellStartCall {
     ShellStart start;
-    std::filesystem::path folder; // the current folder during the call
+    std::filesystem::path currentFolder; // the current folder during the call
 };
 
 class FakeProcesses : public Processes {
 public:
-    ProcessStartResult startProcess(const std::string& commandLine, ProcessPriority priority,
+    using Processes::startProcess;
+    ProcessStartResult startProcess(const std::string& commandLine,
+                                    const std::filesystem::path& folder, ProcessPriority priority,
                                     WindowMode windowMode) override {
-        processStarts.push_back({commandLine, priority, windowMode, currentFolder()});
+        processStarts.push_back({commandLine, priority, windowMode, folder, currentFolder()});
         if (processStartError != 0) {
             return {kNoProcess, processStartError};
         }
@@ -55,6 +58,8 @@ public:
         closed.push_back(handle);
     }
 
+    void reapDetached() override { ++reapRounds; }
+
     // The files a shell start succeeds with (as given in ShellStart::file).
     std::set<std::string> startableFiles;
     // The error of every other shell start.
@@ -67,6 +72,7 @@ public:
     std::set<ProcessHandle> open;
     std::vector<ProcessHandle> closed;
     std::map<ProcessHandle, std::uint32_t> exitCodes;
+    int reapRounds = 0;
 
 private:
     static std::filesystem::path currentFolder() {

@@ -76,14 +76,6 @@ std::optional<fs::path> searchPath(const std::string& name) {
     return std::nullopt;
 }
 
-void reapInBackground(pid_t pid) {
-    std::thread([pid] {
-        int status = 0;
-        while (::waitpid(pid, &status, 0) == -1 && errno == EINTR) {
-        }
-    }).detach();
-}
-
 std::uint32_t exitCodeOf(int status) {
     if (WIFEXITED(status)) {
         return static_cast<std::uint32_t>(WEXITSTATUS(status));
@@ -152,13 +144,32 @@ PosixProcesses::PosixProcesses(fs::path ownFolder, std::chrono::milliseconds she
     , m_shellSettle(shellSettle)
     , m_nextHandle(kFirstHandle) {}
 
+// Children still running are left to run on; what has ended is collected now.
 PosixProcesses::~PosixProcesses() {
-    const std::lock_guard lock(m_mutex);
     for (const auto& [handle, child] : m_children) {
         if (!child.ended) {
-            reapInBackground(child.pid);
+            m_detached.push_back(child.pid);
         }
     }
+    reapDetached();
+}
+
+void PosixProcesses::detach(pid_t pid) {
+    const std::lock_guard lock(m_mutex);
+    m_detached.push_back(pid);
+}
+
+void PosixProcesses::reapDetached() {
+    const std::lock_guard lock(m_mutex);
+    std::erase_if(m_detached, [](pid_t pid) {
+        int status = 0;
+        pid_t ended = 0;
+        do {
+            ended = ::waitpid(pid, &status, WNOHANG);
+        } while (ended == -1 && errno == EINTR);
+        // Ended and collected, or not a child of ours (any more): nothing left to wait for.
+        return ended != 0;
+    });
 }
 
 fs::path PosixProcesses::runningProgramFolder() {
@@ -194,15 +205,30 @@ std::optional<fs::path> PosixProcesses::findProgram(const std::string& name, con
 pid_t PosixProcesses::spawn(const fs::path& program, const std::vector<std::string>& arguments,
                             const fs::path& folder, WindowMode windowMode, int& error) const {
     posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    // No descriptor of the scheduler (its database, its X connection) reaches the program.
-    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-    if (!folder.empty()) {
-        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    if (const int failed = posix_spawn_file_actions_init(&actions); failed != 0) {
+        error = StartErrorFromErrno(failed);
+        return -1;
     }
-
+    // No descriptor of the scheduler (its database, its X connection) reaches the program.
+    int failed = posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    if (failed == 0 && !folder.empty()) {
+        failed = posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    }
     posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
+    if (failed == 0) {
+        failed = posix_spawnattr_init(&attributes);
+        if (failed != 0) {
+            posix_spawn_file_actions_destroy(&actions);
+        }
+    } else {
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    if (failed != 0) {
+        // A program started without these would inherit the scheduler's descriptors or run in
+        // the wrong folder: it is not started.
+        error = StartErrorFromErrno(failed);
+        return -1;
+    }
     sigset_t none;
     sigemptyset(&none);
     sigset_t all;
@@ -234,9 +260,15 @@ pid_t PosixProcesses::spawn(const fs::path& program, const std::vector<std::stri
     envp.push_back(const_cast<char*>(showWindow.c_str()));
     envp.push_back(nullptr);
 
+    // The change of folder comes first in the child: a relative path would be read from there.
+    std::error_code absoluteError;
+    auto path = fs::absolute(program, absoluteError);
+    if (absoluteError) {
+        path = program;
+    }
     pid_t pid = 0;
     const int result =
-        posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), envp.data());
+        posix_spawn(&pid, path.c_str(), &actions, &attributes, argv.data(), envp.data());
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (result != 0) {
@@ -247,7 +279,11 @@ pid_t PosixProcesses::spawn(const fs::path& program, const std::vector<std::stri
 }
 
 ProcessStartResult PosixProcesses::startProcess(const std::string& commandLine,
-                                                ProcessPriority priority, WindowMode windowMode) {
+                                                const fs::path& folder, ProcessPriority priority,
+                                                WindowMode windowMode) {
+    if (!folder.empty() && !isDirectory(folder)) {
+        return {kNoProcess, e::kInvalidDirectory};
+    }
     const auto first = commandLine.find_first_not_of(" \t");
     if (first == std::string::npos) {
         return {kNoProcess, e::kFileNotFound};
@@ -256,14 +292,14 @@ ProcessStartResult PosixProcesses::startProcess(const std::string& commandLine,
     auto words = SplitCommandLine(line);
 
     int error = 0;
-    std::optional<fs::path> program = findProgram(words.front(), {}, error);
+    std::optional<fs::path> program = findProgram(words.front(), folder, error);
     if (!program && line.front() != '"') {
         // An unquoted path with blanks: each longer stretch up to a blank is tried in turn.
         for (auto blank = line.find(' ', words.front().size() + 1);;
              blank = line.find(' ', blank + 1)) {
             const auto candidate = line.substr(0, blank);
             // The longest stretch, tried last, gives the error.
-            if ((program = findProgram(candidate, {}, error))) {
+            if ((program = findProgram(candidate, folder, error))) {
                 words =
                     argumentsOf(blank == std::string::npos ? std::string() : line.substr(blank));
                 words.insert(words.begin(), candidate);
@@ -278,7 +314,7 @@ ProcessStartResult PosixProcesses::startProcess(const std::string& commandLine,
         return {kNoProcess, error};
     }
 
-    const pid_t pid = spawn(*program, words, {}, windowMode, error);
+    const pid_t pid = spawn(*program, words, folder, windowMode, error);
     if (pid < 0) {
         return {kNoProcess, error};
     }
@@ -333,7 +369,7 @@ int PosixProcesses::shellStart(const ShellStart& start) {
         if (pid < 0) {
             return error;
         }
-        reapInBackground(pid);
+        detach(pid);
         return 0;
     }
     return openWithHandler(operation, *target, base, start.showCommand);
@@ -382,7 +418,7 @@ int PosixProcesses::openWithHandler(const std::string& operation, const fs::path
             return e::kGeneralFailure;
         }
         if (std::chrono::steady_clock::now() >= deadline) {
-            reapInBackground(pid);
+            detach(pid);
             return 0;
         }
         std::this_thread::sleep_for(kSettlePoll);
@@ -421,7 +457,7 @@ void PosixProcesses::closeHandle(ProcessHandle handle) {
         return;
     }
     if (!found->second.ended) {
-        reapInBackground(found->second.pid);
+        m_detached.push_back(found->second.pid);
     }
     m_children.erase(found);
 }

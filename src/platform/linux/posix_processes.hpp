@@ -12,8 +12,9 @@
 // The window mode reaches the started program as the environment variable VANTORIC_SHOW_WINDOW
 // (the show-window number); programs that know it, such as the companion programs, honour it.
 //
-// Every child is reaped: through exitCode() while its handle is open, by a waiting thread of
-// its own once the handle is closed or when it was started through the desktop.
+// Every child is reaped without a thread of its own: through exitCode() while its handle is
+// open, by reapDetached() (each tick) once the handle is closed or when it was started through
+// the desktop.
 
 #include "platform/processes.hpp"
 
@@ -47,11 +48,14 @@ public:
     PosixProcesses(const PosixProcesses&) = delete;
     PosixProcesses& operator=(const PosixProcesses&) = delete;
 
-    ProcessStartResult startProcess(const std::string& commandLine, ProcessPriority priority,
+    using Processes::startProcess;
+    ProcessStartResult startProcess(const std::string& commandLine,
+                                    const std::filesystem::path& folder, ProcessPriority priority,
                                     WindowMode windowMode) override;
     int shellStart(const ShellStart& start) override;
     std::optional<std::uint32_t> exitCode(ProcessHandle handle) override;
     void closeHandle(ProcessHandle handle) override;
+    void reapDetached() override;
 
     // The process id behind `handle`, or nullopt (for tests and the window layer, which finds
     // a program's windows by process id).
@@ -76,6 +80,8 @@ private:
     pid_t spawn(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                 const std::filesystem::path& folder, WindowMode windowMode, int& error) const;
     // Opens `target` with the desktop's handler for `operation`.
+    // Leaves `pid` to reapDetached().
+    void detach(pid_t pid);
     int openWithHandler(const std::string& operation, const std::filesystem::path& target,
                         const std::filesystem::path& folder, WindowMode windowMode);
 
@@ -83,6 +89,8 @@ private:
     std::chrono::milliseconds m_shellSettle;
     mutable std::mutex m_mutex;
     std::map<ProcessHandle, Child> m_children;
+    // Children nobody holds a handle of, still to be reaped.
+    std::vector<pid_t> m_detached;
     ProcessHandle m_nextHandle;
 };
 

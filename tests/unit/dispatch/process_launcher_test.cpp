@@ -49,7 +49,6 @@ protected:
     }
 
     std::vector<std::string> loggedEvents() {
-        log.close();
         std::ifstream in(m_folder / "VT_LOG.LOG", std::ios::binary);
         std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
         const auto size = static_cast<std::size_t>(layoutOf<EventLogRecord>().size);
@@ -192,19 +191,23 @@ TEST_F(ProcessLauncherTest, AVerbIsLowerCasedUnlessTheDefaultIsWanted) {
     EXPECT_EQ(processes.shellStarts[1].start.operation, "open");
 }
 
-TEST_F(ProcessLauncherTest, StartsInTheStartInFolderAndAlwaysChangesBack) {
+TEST_F(ProcessLauncherTest, StartsInTheStartInFolderWithoutChangingTheCurrentFolder) {
     const auto work = m_folder / "work dir";
     fs::create_directory(work);
     const auto before = fs::current_path();
     processes.startableFiles = {"prog"};
     launch(LaunchRequest::forTask("prog", work.string(), 0));
     ASSERT_EQ(processes.shellStarts.size(), 1U);
-    EXPECT_EQ(processes.shellStarts[0].folder, work);
-    EXPECT_EQ(fs::current_path(), before);
+    EXPECT_EQ(processes.shellStarts[0].start.directory, work.string());
+    EXPECT_EQ(processes.shellStarts[0].currentFolder, before);
 
-    processes.startableFiles.clear();
-    launch(LaunchRequest::forTask("prog", work.string(), 0));
-    EXPECT_EQ(fs::current_path(), before) << "also after a failed start";
+    settings.LogEvents = true; // started as a process, with a handle
+    launch(LaunchRequest::forTask("prog --all", work.string(), 0));
+    ASSERT_EQ(processes.processStarts.size(), 1U);
+    EXPECT_EQ(processes.processStarts[0].folder, work);
+    EXPECT_EQ(processes.processStarts[0].currentFolder, before);
+    settings.LogEvents = false;
+    EXPECT_EQ(fs::current_path(), before);
 
     // A start-in folder that is not there starts nothing rather than the wrong place.
     dialogs.clearCalls();
