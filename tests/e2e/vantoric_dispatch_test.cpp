@@ -87,7 +87,7 @@ class VantoricDispatchTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
-            GTEST_SKIP() << "xdotool is not installed";
+            GTEST_FAIL() << "xdotool is not installed (./test installs it)";
         }
         ASSERT_TRUE(server.ready()) << server.failure().toStdString();
     }

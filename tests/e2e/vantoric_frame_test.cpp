@@ -49,7 +49,7 @@ protected:
     void SetUp() override {
         for (const char* tool : {"openbox", "xdotool"}) {
             if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
-                GTEST_SKIP() << tool << " is not installed";
+                GTEST_FAIL() << tool << " is not installed (./test installs it)";
             }
         }
         ASSERT_TRUE(server.ready()) << server.failure().toStdString();
@@ -243,7 +243,7 @@ TEST_F(VantoricFrameTest, ALogoutEndsTheProgramEvenWhenClosingOnlyMinimises) {
 
 TEST_F(VantoricFrameTest, TheTrayIconIsAddedAgainWhenTheTrayComesBack) {
     if (QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty()) {
-        GTEST_SKIP() << "trayer is not installed";
+        GTEST_FAIL() << "trayer is not installed (./test installs it)";
     }
     // No session bus: the icon takes the X11 tray (XEmbed), as on a desktop without a
     // StatusNotifier host.

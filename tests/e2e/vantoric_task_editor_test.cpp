@@ -57,7 +57,7 @@ protected:
     void SetUp() override {
         for (const char* tool : {"openbox", "xdotool"}) {
             if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
-                GTEST_SKIP() << tool << " is not installed";
+                GTEST_FAIL() << tool << " is not installed (./test installs it)";
             }
         }
         ASSERT_TRUE(server.ready()) << server.failure().toStdString();

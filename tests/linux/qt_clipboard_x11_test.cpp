@@ -55,7 +55,7 @@ QByteArray valueAfter(const QByteArray& output, const QByteArray& label) {
 
 TEST(QtClipboardX11, SharesTextWithOtherPrograms) {
     if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty()) {
-        GTEST_SKIP() << "xclip is not installed";
+        GTEST_FAIL() << "xclip is not installed (./test installs it)";
     }
     test::XvfbServer server;
     ASSERT_TRUE(server.ready()) << server.failure().toStdString();

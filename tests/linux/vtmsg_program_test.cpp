@@ -124,7 +124,7 @@ TEST_F(VTMsgProgramTest, AWrongCommandLineIsRefused) {
 
 TEST_F(VTMsgProgramTest, ItShowsItsMessageWithTheAlarmAndEndsWhenClosed) {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
-        GTEST_SKIP() << "xdotool is not installed";
+        GTEST_FAIL() << "xdotool is not installed (./test installs it)";
     }
     test::XvfbServer server;
     ASSERT_TRUE(server.ready()) << server.failure().toStdString();
@@ -152,7 +152,7 @@ TEST_F(VTMsgProgramTest, ItShowsItsMessageWithTheAlarmAndEndsWhenClosed) {
 
 TEST_F(VTMsgProgramTest, AMissingHandOverIsReported) {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
-        GTEST_SKIP() << "xdotool is not installed";
+        GTEST_FAIL() << "xdotool is not installed (./test installs it)";
     }
     test::XvfbServer server;
     ASSERT_TRUE(server.ready()) << server.failure().toStdString();

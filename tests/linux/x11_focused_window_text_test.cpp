@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         for (const char* program : {"xterm", "xdotool", "openbox"}) {
             if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty()) {
-                GTEST_SKIP() << program << " is not installed";
+                GTEST_FAIL() << program << " is not installed (./test installs it)";
             }
         }
         ASSERT_TRUE(m_server.ready()) << m_server.failure().toStdString();
