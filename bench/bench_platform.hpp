@@ -12,6 +12,7 @@
 #include "store/transaction.hpp"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace vt::bench {
@@ -37,8 +38,15 @@ private:
 class SilentDialogs : public Dialogs {
 public:
     void message(const std::string&, const std::string&, MessageIcon) override {}
+    void notify(const std::string&, const std::string&, MessageIcon) override {}
     Answer ask(const std::string&, const std::string&, Choice, Answer defaultAnswer) override {
         return defaultAnswer;
+    }
+    std::shared_ptr<const PendingAnswer> askWithoutWaiting(const std::string&, const std::string&,
+                                                           Choice, Answer defaultAnswer) override {
+        auto answer = std::make_shared<PendingAnswer>();
+        answer->give(defaultAnswer);
+        return answer;
     }
     std::optional<std::string> chooseFolder(const std::string&, const std::string&) override {
         return std::nullopt;
@@ -68,12 +76,15 @@ private:
 // Starts nothing: the benchmarks measure the program's own work.
 class NoProcesses : public Processes {
 public:
-    ProcessStartResult startProcess(const std::string&, ProcessPriority, WindowMode) override {
+    using Processes::startProcess;
+    ProcessStartResult startProcess(const std::string&, const std::filesystem::path&,
+                                    ProcessPriority, WindowMode) override {
         return {kNoProcess, start_errors::kFileNotFound};
     }
     int shellStart(const ShellStart&) override { return start_errors::kFileNotFound; }
     std::optional<std::uint32_t> exitCode(ProcessHandle) override { return std::nullopt; }
     void closeHandle(ProcessHandle) override {}
+    void reapDetached() override {}
 };
 
 class PlainAccount : public UserAccount {

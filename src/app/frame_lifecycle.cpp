@@ -3,6 +3,7 @@
 #include "app/product.hpp"
 #include "app/runtime.hpp"
 #include "app/user_registration.hpp"
+#include "dispatch/pending_starts.hpp"
 #include "store/clipboard_record.hpp"
 #include "store/file_messages.hpp"
 #include "store/open_with_recovery.hpp"
@@ -80,6 +81,9 @@ StartupOutcome InitialiseFrame(Runtime& runtime) {
         ResolveUserIdentity(runtime.settings(), runtime.platform.account, runtime.commandLine.user);
     try {
         RegisterUser(*runtime.store, runtime.user.USER, runtime.dataFolder);
+        // Runs the last session committed but never started are told of before any other.
+        RecoverPendingStarts(*runtime.store, runtime.eventLog, runtime.platform.dialogs,
+                             runtime.user.USERID);
         restoreClipboard(runtime);
     } catch (const StoreError& error) {
         reportFileError(runtime, error);
@@ -95,7 +99,6 @@ void ShutdownFrame(Runtime& runtime) {
     if (runtime.settings().StartUpActive) {
         runtime.LogEvent(kExitEvent, "");
     }
-    runtime.eventLog.close();
     runtime.systemLock.reset();
     runtime.config.reset();
     runtime.configStore.reset();

@@ -57,7 +57,7 @@ void ProgramHeartbeatWork::StopScripts() {
 }
 
 std::string ProgramHeartbeatWork::NextTaskText() const {
-    return m_dispatcher ? m_dispatcher->nextTaskText() : std::string();
+    return m_dispatcher ? m_dispatcher->statusText() : std::string();
 }
 
 std::string ProgramHeartbeatWork::NextTaskTrayTip() const {

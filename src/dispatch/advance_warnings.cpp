@@ -10,8 +10,6 @@
 #include "store/table.hpp"
 #include "store/transaction.hpp"
 
-#include <iostream>
-
 namespace vt {
 namespace {
 
@@ -56,7 +54,12 @@ std::string AdvanceWarningText(const ScheduleRecord& task, const LocaleForms& lo
     return text;
 }
 
-void CheckAdvanceWarnings(DispatchServices& services, TaskMessenger& messenger) {
+namespace {
+const std::string kWarningFailure = "The advance-warning pass stopped";
+} // namespace
+
+void CheckAdvanceWarnings(DispatchServices& services, TaskMessenger& messenger,
+                          BackgroundFailures& failures) {
     if (!services.store) {
         return;
     }
@@ -111,13 +114,14 @@ void CheckAdvanceWarnings(DispatchServices& services, TaskMessenger& messenger) 
                 warning.alarmFile = expand(clipTrailingBlanks(task->AlarmFile));
             }
             if (!services.settings.UseVTMsg || !messenger.handToMessageProgram(warning)) {
-                services.dialogs.message(warning.description, warning.text,
-                                         MessageIcon::Information);
+                services.dialogs.notify(warning.description, warning.text,
+                                        MessageIcon::Information);
             }
             services.nextCheck = {};
         }
+        failures.resolve(kWarningFailure);
     } catch (const StoreError& error) {
-        std::cerr << "vantoric: the advance-warning pass stopped: " << error.what() << '\n';
+        failures.report(kWarningFailure, error.what());
     }
 }
 

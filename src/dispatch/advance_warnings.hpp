@@ -2,6 +2,7 @@
 // CheckAdvanceWarnings: the warnings given ahead of a task's occurrence, once per occurrence.
 
 #include "core/date_format.hpp"
+#include "dispatch/background_failures.hpp"
 #include "dispatch/dispatch_services.hpp"
 #include "dispatch/task_messenger.hpp"
 #include "store/schedule_record.hpp"
@@ -24,6 +25,8 @@ std::string AdvanceWarningText(const ScheduleRecord& task, const LocaleForms& lo
 // and completed records and those without a schedule type; stops at the first warning still to
 // come (which brings the next check forward to its moment) or the first record already warned.
 // Store errors end the pass (the next one tries again).
-void CheckAdvanceWarnings(DispatchServices& services, TaskMessenger& messenger);
+// A pass that stops is reported to `failures`.
+void CheckAdvanceWarnings(DispatchServices& services, TaskMessenger& messenger,
+                          BackgroundFailures& failures);
 
 } // namespace vt

@@ -22,6 +22,7 @@ inline constexpr std::string_view kHistoryChecked = "Checked for tasks needing r
 inline constexpr std::string_view kFileCorruptionEvent = "File corruption";
 inline constexpr std::string_view kCannotReduceLog = "Unable to reduce log size";
 inline constexpr std::string_view kMessageEvent = "Message";
+inline constexpr std::string_view kNotStartedEvent = "Not started";
 
 // The next-task text of the status bar.
 inline constexpr std::string_view kNextPrefix = "Next: ";
@@ -37,6 +38,12 @@ inline constexpr std::string_view kConfirmTaskQuestion = " is due to run.  Run i
 inline constexpr std::string_view kSkippedPrefix = "(Skipped) ";
 inline constexpr std::string_view kErrorPrefix = "(Error ";
 inline constexpr std::string_view kErrorPrefixEnd = "!) ";
+inline constexpr std::string_view kNotStartedPrefix = "(Not started!) ";
+
+// The notice of runs that were due but never started (the program ended in between).
+inline constexpr std::string_view kNotStartedTitle = "Tasks Not Started";
+inline constexpr std::string_view kNotStartedText =
+    "These tasks fell due, but the program ended before it started them:";
 
 // History clean-up.
 inline constexpr std::string_view kRemoveHistoryError = " error while removing history";

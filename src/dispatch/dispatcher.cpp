@@ -11,11 +11,10 @@
 #include "schedule/save_task.hpp"
 #include "schedule/task_texts.hpp"
 #include "script/script_items.hpp"
+#include "store/pending_start_record.hpp"
 #include "store/store_error.hpp"
 #include "store/table.hpp"
 #include "store/transaction.hpp"
-
-#include <iostream>
 
 namespace vt {
 namespace {
@@ -49,26 +48,21 @@ bool sameOccurrence(const ScheduleRecord& stored, const ScheduleRecord& due) {
            stored.ChangedDate == due.ChangedDate && stored.ChangedTime == due.ChangedTime;
 }
 
+// What the background failures of the dispatcher are reported as.
+constexpr std::string_view kScanFailure = "The due-task scan failed";
+constexpr std::string_view kSaveFailure = "Cannot save the run of the task ";
+constexpr std::string_view kFinishFailure = "Cannot finish the record of a performed task";
+
 std::string errorPrefix(std::int32_t error) {
     return std::string(t::kErrorPrefix) + std::to_string(error) + std::string(t::kErrorPrefixEnd);
 }
 
 } // namespace
 
-// What the commit of one occurrence wrote, for the work that follows the start.
-struct Dispatcher::Occurrence {
-    std::int32_t taskId = 0;
-    // The record an error of the start is marked on: the history copy, or the completed task
-    // kept as its own history; nullopt when there is none (NoHistory).
-    std::optional<std::int64_t> markRowId;
-    // The task's script items go once its program has started (a completed task's).
-    bool deleteScripts = false;
-    RecurrenceOutcome outcome = RecurrenceOutcome::Done;
-};
-
 Dispatcher::Dispatcher(DispatchServices services)
     : m_services(std::move(services))
-    , m_messenger(m_services) {}
+    , m_messenger(m_services)
+    , m_failures(m_services.eventLog) {}
 
 void Dispatcher::log(std::string_view event, std::string_view subject) {
     m_services.eventLog.LogEvent(event, subject);
@@ -86,11 +80,27 @@ void Dispatcher::noTaskPending() {
     recheckIn(kIdleRecheck);
 }
 
+bool Dispatcher::heldByQuestion(const ScheduleRecord& task) const {
+    const auto found = m_dueOccurrences.find(task.RowId);
+    return found != m_dueOccurrences.end() && found->second.question &&
+           !found->second.question->answer() && sameOccurrence(task, found->second.due);
+}
+
+bool Dispatcher::questionsOpen() const {
+    for (const auto& [position, occurrence] : m_dueOccurrences) {
+        if (occurrence.question && !occurrence.question->answer()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Dispatcher::ScanDueTasks() {
     if (!m_services.store) {
         recheckIn(kIdleRecheck);
         return;
     }
+    finishLeftovers();
     auto& store = *m_services.store;
     std::optional<ScheduleRecord> next;
     try {
@@ -109,20 +119,28 @@ void Dispatcher::ScanDueTasks() {
             if (!record || record->Disabled != 0) {
                 break;
             }
+            // A task whose question is open waits for its answer; the others go on meanwhile.
             if ((record->Date == kNoDate && record->Time == kNoTime) ||
-                clipTrailingBlanks(record->TaskType) == kTaskTypeHotKey) {
+                clipTrailingBlanks(record->TaskType) == kTaskTypeHotKey ||
+                heldByQuestion(*record)) {
                 continue;
             }
             next = std::move(record);
             break;
         }
     } catch (const StoreError& error) {
-        std::cerr << "vantoric: the due-task scan failed: " << error.what() << '\n';
+        m_failures.report(std::string(kScanFailure), error.what());
         recheckIn(kIdleRecheck);
         return;
     }
+    m_failures.resolve(std::string(kScanFailure));
+    const bool waitingForAnswers = questionsOpen();
     if (!next) {
         noTaskPending();
+        if (waitingForAnswers) {
+            m_services.nextCheck = {};
+        }
+        scanWentThrough();
         return;
     }
 
@@ -133,7 +151,8 @@ void Dispatcher::ScanDueTasks() {
         try {
             Table<ScheduleRecord>(store).put(*next);
         } catch (const StoreError& error) {
-            std::cerr << "vantoric: cannot correct the time of a task: " << error.what() << '\n';
+            m_failures.report("Cannot correct the time of the task " + Clipped(next->Description),
+                              error.what());
             recheckIn(kRetryRecheck);
             return;
         }
@@ -149,11 +168,27 @@ void Dispatcher::ScanDueTasks() {
 
     const auto& clock = m_services.clock;
     if (COMPAREDATEMINUTE(clock.today(), clock.now(), next->Date, next->Time) < 0) {
-        m_services.nextCheck = {next->Date, next->Time};
+        // An open question is looked at on every tick until it is answered.
+        m_services.nextCheck = waitingForAnswers ? Moment{} : Moment{next->Date, next->Time};
+        scanWentThrough();
         return;
     }
-    PerformTask(*next);
-    m_services.nextCheck = {};
+    switch (PerformTask(*next)) {
+    case PerformOutcome::Retrying:
+        // The retry moment holds: nothing else runs before the write goes through.
+        m_services.nextCheck = *m_dueOccurrences.at(next->RowId).retryAt;
+        break;
+    default:
+        m_services.nextCheck = {};
+        scanWentThrough();
+        break;
+    }
+}
+
+void Dispatcher::scanWentThrough() {
+    if (m_unfinished.empty()) {
+        m_failures.scanSucceeded();
+    }
 }
 
 bool Dispatcher::isMissed(const ScheduleRecord& task) const {
@@ -168,39 +203,69 @@ bool Dispatcher::isMissed(const ScheduleRecord& task) const {
     return task.Date + 1 < clock.today();
 }
 
-bool Dispatcher::ask(const std::string& title, const std::string& text) {
-    return m_services.dialogs.ask(title, text, Choice::YesNo, Answer::No) == Answer::Yes;
+Dispatcher::DueOccurrence& Dispatcher::dueOccurrenceOf(const ScheduleRecord& due) {
+    auto found = m_dueOccurrences.find(due.RowId);
+    if (found != m_dueOccurrences.end() && !sameOccurrence(due, found->second.due)) {
+        // The task moved on or was changed: what was under way belongs to another occurrence.
+        m_dueOccurrences.erase(found);
+        found = m_dueOccurrences.end();
+    }
+    if (found == m_dueOccurrences.end()) {
+        found = m_dueOccurrences.emplace(due.RowId, DueOccurrence{}).first;
+        found->second.due = due;
+    }
+    return found->second;
 }
 
-bool Dispatcher::skipRulesSkip(const ScheduleRecord& task) {
+void Dispatcher::askFor(DueOccurrence& occurrence, std::string_view title,
+                        std::string_view question, std::string_view declinedEvent) {
+    occurrence.question = m_services.dialogs.askWithoutWaiting(
+        std::string(title), Clipped(occurrence.due.Description) + std::string(question),
+        Choice::YesNo, Answer::No);
+    occurrence.declinedEvent = declinedEvent;
+}
+
+bool Dispatcher::decide(DueOccurrence& occurrence) {
+    if (occurrence.decided) {
+        return true;
+    }
+    if (occurrence.question) {
+        const auto& answer = occurrence.question->answer();
+        if (!answer) {
+            return false;
+        }
+        occurrence.skipEvent =
+            *answer == Answer::Yes ? std::string_view() : occurrence.declinedEvent;
+        occurrence.question.reset();
+        occurrence.decided = true;
+        return true;
+    }
+
+    const auto& task = occurrence.due;
     const auto& clock = m_services.clock;
-    const std::string description = Clipped(task.Description);
+    occurrence.decided = true;
     if (task.SkipIfMissed != 0) {
         const auto late = FIXDATE(task.Date, task.Time + kOverdueAfter);
         if (COMPAREDATE(late.date, late.time, clock.today(), clock.now()) < 0) {
-            log(t::kOverdueSkippedEvent, description);
+            occurrence.skipEvent = t::kOverdueSkippedEvent;
             return true;
         }
     }
     if (task.SkipIfScriptActive != 0 && !m_services.runQueue.isEmpty()) {
-        log(t::kSkippedDuringScriptEvent, description);
+        occurrence.skipEvent = t::kSkippedDuringScriptEvent;
         return true;
     }
     if (isMissed(task)) {
         m_services.windows.bringFrameForward();
-        if (!ask(std::string(t::kMissedTaskTitle),
-                 description + std::string(t::kMissedTaskQuestion))) {
-            log(t::kMissedSkippedEvent, description);
-            return true;
-        }
-        return false;
-    }
-    if (task.UserSkip != 0 && !ask(std::string(t::kConfirmTaskTitle),
-                                   description + std::string(t::kConfirmTaskQuestion))) {
-        log(t::kTaskSkippedEvent, description);
+        askFor(occurrence, t::kMissedTaskTitle, t::kMissedTaskQuestion, t::kMissedSkippedEvent);
+    } else if (task.UserSkip != 0) {
+        askFor(occurrence, t::kConfirmTaskTitle, t::kConfirmTaskQuestion, t::kTaskSkippedEvent);
+    } else {
         return true;
     }
-    return false;
+    occurrence.decided = false;
+    // The answer may be there at once (a scripted answer); otherwise a later scan looks.
+    return decide(occurrence);
 }
 
 void Dispatcher::playAlarmOf(const ScheduleRecord& task) {
@@ -213,36 +278,54 @@ PerformOutcome Dispatcher::PerformTask(const ScheduleRecord& due) {
     }
     const auto& settings = m_services.settings;
     const auto& clock = m_services.clock;
-    ScheduleRecord task = due;
-    const bool consumed = task.SkipNextTime != 0;
-    bool skipped = false;
+    auto& pending = dueOccurrenceOf(due);
+    const bool consumed = due.SkipNextTime != 0;
     if (!consumed) {
-        if (((!settings.UseModalMessage && !settings.UseVTMsg) || settings.MaximizeOnRun) &&
-            (showsMessage(task) || settings.MaximizeOnRun)) {
-            m_services.windows.bringFrameForward();
+        if (!pending.begun) {
+            pending.begun = true;
+            if (((!settings.UseModalMessage && !settings.UseVTMsg) || settings.MaximizeOnRun) &&
+                (showsMessage(due) || settings.MaximizeOnRun)) {
+                m_services.windows.bringFrameForward();
+            }
+            if (due.Alarm != 0) {
+                playAlarmOf(due);
+            }
         }
-        if (task.Alarm != 0) {
-            playAlarmOf(task);
+        if (!decide(pending)) {
+            return PerformOutcome::Waiting;
         }
-        skipped = skipRulesSkip(task);
+    }
+    if (pending.retryAt &&
+        COMPAREDATE(clock.today(), clock.now(), pending.retryAt->date, pending.retryAt->time) < 0) {
+        return PerformOutcome::Retrying;
+    }
+
+    const bool skipped = !pending.skipEvent.empty();
+    ScheduleRecord task = due;
+    if (!consumed) {
         task.LastRunDate = clock.today();
         task.LastRunTime = clock.now();
     }
-
     std::optional<Occurrence> occurrence;
     try {
         occurrence = commitOccurrence(due, task, skipped, consumed);
     } catch (const StoreError& error) {
-        // Nothing was written: the occurrence is still due and the next scan tries again.
-        std::cerr << "vantoric: cannot move on the task " << Clipped(due.Description) << ": "
-                  << error.what() << '\n';
-        recheckIn(kRetryRecheck);
-        return PerformOutcome::Abandoned;
+        // Nothing was written: the occurrence is still due, and what was done for it so far
+        // (alarm, question, answer) is kept for the next try.
+        m_failures.report(std::string(kSaveFailure) + Clipped(due.Description), error.what());
+        pending.retryAt = FIXDATE(clock.today(), clock.now() + kRetryRecheck);
+        return PerformOutcome::Retrying;
     }
+    m_failures.resolve(std::string(kSaveFailure) + Clipped(due.Description));
+    const auto skipEvent = pending.skipEvent;
+    m_dueOccurrences.erase(due.RowId);
     if (!occurrence) {
         return PerformOutcome::Abandoned;
     }
-    ReportRecurrenceOutcome(occurrence->outcome, m_services.dialogs);
+    if (skipped) {
+        log(skipEvent, Clipped(due.Description));
+    }
+    ReportRecurrenceOutcome(occurrence->outcome, m_services.dialogs, BoxMode::Modeless);
 
     std::int32_t error = 0;
     if (!skipped && !consumed) {
@@ -329,6 +412,7 @@ std::optional<Dispatcher::Occurrence> Dispatcher::commitOccurrence(const Schedul
             task = frozen(task);
             schedule.put(task);
             occurrence.markRowId = task.RowId;
+            occurrence.markId = task.ID;
             occurrence.deleteScripts = !settings.SaveScripts;
         }
     } else {
@@ -344,7 +428,27 @@ std::optional<Dispatcher::Occurrence> Dispatcher::commitOccurrence(const Schedul
                 ScriptItems(store).copyItems(task.ID, copy.ID);
             }
             occurrence.markRowId = copy.RowId;
+            occurrence.markId = copy.ID;
         }
+    }
+    if (skipped || consumed) {
+        // Nothing starts, so nothing needs the script items any longer.
+        if (occurrence.deleteScripts) {
+            ScriptItems(store).deleteItems(task.ID);
+            occurrence.deleteScripts = false;
+        }
+    } else {
+        // Until the work has started, the run is recorded as pending: a run lost before it
+        // (a crash, an end of the program) is found at the next start-up.
+        PendingStartRecord pendingStart;
+        pendingStart.TaskID = task.ID;
+        pendingStart.MarkID = occurrence.markId.value_or(0);
+        pendingStart.Description = Clipped(due.Description);
+        pendingStart.UserName = m_services.userId;
+        pendingStart.Date = dueMoment.date;
+        pendingStart.Time = dueMoment.time;
+        Table<PendingStartRecord>(store).add(pendingStart);
+        occurrence.pendingStart = pendingStart;
     }
     transaction.commit();
     return occurrence;
@@ -364,7 +468,7 @@ std::int32_t Dispatcher::startWork(const ScheduleRecord& task) {
 
 void Dispatcher::finishOccurrence(const Occurrence& occurrence, std::int32_t error) {
     const bool markError = error != 0 && occurrence.markRowId.has_value();
-    if (!markError && !occurrence.deleteScripts) {
+    if (!markError && !occurrence.deleteScripts && !occurrence.pendingStart) {
         return;
     }
     try {
@@ -380,20 +484,33 @@ void Dispatcher::finishOccurrence(const Occurrence& occurrence, std::int32_t err
         if (occurrence.deleteScripts) {
             ScriptItems(store).deleteItems(occurrence.taskId);
         }
+        if (occurrence.pendingStart) {
+            Table<PendingStartRecord>(store).remove(*occurrence.pendingStart);
+        }
         transaction.commit();
+        m_failures.resolve(std::string(kFinishFailure));
     } catch (const StoreError& failure) {
-        // The occurrence itself is recorded; only its error mark or the clean-up is missing.
-        std::cerr << "vantoric: cannot finish the record of a performed task: " << failure.what()
-                  << '\n';
+        // The occurrence itself is recorded, and so is its pending start until this is done:
+        // the next scans try again.
+        m_failures.report(std::string(kFinishFailure), failure.what());
+        m_unfinished.emplace_back(occurrence, error);
+    }
+}
+
+void Dispatcher::finishLeftovers() {
+    auto leftovers = std::move(m_unfinished);
+    m_unfinished.clear();
+    for (const auto& [occurrence, error] : leftovers) {
+        finishOccurrence(occurrence, error);
     }
 }
 
 void Dispatcher::CheckAdvanceWarnings() {
-    vt::CheckAdvanceWarnings(m_services, m_messenger);
+    vt::CheckAdvanceWarnings(m_services, m_messenger, m_failures);
 }
 
 bool Dispatcher::RemoveExpiredHistory() {
-    return vt::RemoveExpiredHistory(m_services, m_checkedHistory);
+    return vt::RemoveExpiredHistory(m_services, m_checkedHistory, m_failures);
 }
 
 void Dispatcher::RunTaskNow(const ScheduleRecord& task) {

@@ -10,17 +10,32 @@
 // occurrence that was found due, and only then is the message shown or the program started. A
 // crash before the commit leaves the occurrence due (it runs after the restart); a crash after
 // it leaves the occurrence done.
+//
+// Nothing here waits for a person. The Missed Task and Confirm Task questions open in windows
+// of their own and hold only their task: it stays due, the scans pass over it to the others,
+// and the occurrence goes on once the question is answered (a question the program ends with
+// leaves the occurrence due, with nothing written). What was done for an occurrence (the frame
+// brought forward, the alarm, the question) is done once: a scan that comes back to it, after
+// the answer or after a failed write, goes on from where it stood. A write that fails is tried
+// again ten seconds later, reported once and shown in the status bar meanwhile.
 
 #include "core/calendar.hpp"
+#include "dispatch/background_failures.hpp"
 #include "dispatch/dispatch_limits.hpp"
 #include "dispatch/dispatch_services.hpp"
 #include "dispatch/snooze_span.hpp"
 #include "dispatch/task_messenger.hpp"
+#include "schedule/recurrence.hpp"
+#include "store/pending_start_record.hpp"
 #include "store/schedule_record.hpp"
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vt {
 
@@ -31,6 +46,8 @@ enum class PerformOutcome {
     Consumed,  // SkipNextTime used it up silently
     Abandoned, // the stored task had changed meanwhile; nothing was done (the next scan looks
                // again)
+    Waiting,   // its question is open; nothing is written until it is answered
+    Retrying,  // the write failed; the next scan after the retry moment tries again
 };
 
 class Dispatcher {
@@ -67,6 +84,10 @@ public:
     // "Next: " and the description of the earliest pending task, or "No tasks pending"; empty
     // before the first scan.
     const std::string& nextTaskText() const { return m_nextTaskText; }
+    // What the status bar shows: the background failure that stands, else the next-task text.
+    const std::string& statusText() const {
+        return m_failures.text().empty() ? m_nextTaskText : m_failures.text();
+    }
     // The tray tip the last scan chose; empty before the first scan.
     const std::string& trayTip() const { return m_trayTip; }
     // The task shown as next, as the last scan read it.
@@ -75,22 +96,59 @@ public:
     DayNumber checkedHistory() const { return m_checkedHistory; }
 
 private:
-    struct Occurrence;
+    // What the commit of one occurrence wrote, for the work that follows the start.
+    struct Occurrence {
+        std::int32_t taskId = 0;
+        // The record an error of the start is marked on: the history copy, or the completed task
+        // kept as its own history; nullopt when there is none (NoHistory).
+        std::optional<std::int64_t> markRowId;
+        std::optional<std::int32_t> markId;
+        // The task's script items go once its program has started (a completed task's).
+        bool deleteScripts = false;
+        // The pending start written with the occurrence; nullopt when nothing is to start.
+        std::optional<PendingStartRecord> pendingStart;
+        RecurrenceOutcome outcome = RecurrenceOutcome::Done;
+    };
 
-    bool skipRulesSkip(const ScheduleRecord& task);
+    // One due occurrence under way, and what was already done for it.
+    struct DueOccurrence {
+        ScheduleRecord due;   // the task as the scan found it due
+        bool begun = false;   // the frame was brought forward and the alarm played
+        bool decided = false; // the skip rules (and any question) have spoken
+        // When decided: the event logged once the skip is written; empty = it runs.
+        std::string_view skipEvent;
+        // The open question, and the event logged when it is answered No.
+        std::shared_ptr<const PendingAnswer> question;
+        std::string_view declinedEvent;
+        // After a failed write: the moment the next try may come.
+        std::optional<Moment> retryAt;
+    };
+
+    DueOccurrence& dueOccurrenceOf(const ScheduleRecord& due);
+    bool heldByQuestion(const ScheduleRecord& task) const;
+    bool decide(DueOccurrence& occurrence);
+    void askFor(DueOccurrence& occurrence, std::string_view title, std::string_view question,
+                std::string_view declinedEvent);
     bool isMissed(const ScheduleRecord& task) const;
-    bool ask(const std::string& title, const std::string& text);
+    bool questionsOpen() const;
     void log(std::string_view event, std::string_view subject);
     std::optional<Occurrence> commitOccurrence(const ScheduleRecord& due, ScheduleRecord task,
                                                bool skipped, bool consumed);
     std::int32_t startWork(const ScheduleRecord& task);
     void finishOccurrence(const Occurrence& occurrence, std::int32_t error);
+    void finishLeftovers();
     void noTaskPending();
+    void scanWentThrough();
     void recheckIn(TimeOfDay hundredths);
     void playAlarmOf(const ScheduleRecord& task);
 
     DispatchServices m_services;
     TaskMessenger m_messenger;
+    BackgroundFailures m_failures;
+    // The due occurrences under way (a question open, a write to retry), by store position.
+    std::map<std::int64_t, DueOccurrence> m_dueOccurrences;
+    // Started occurrences whose closing write failed, with their start's error: tried again.
+    std::vector<std::pair<Occurrence, std::int32_t>> m_unfinished;
     std::string m_nextTaskText;
     std::string m_trayTip;
     std::optional<ScheduleRecord> m_currentTask;

@@ -5,13 +5,13 @@
 #include "dispatch/event_log_trim.hpp"
 #include "schedule/holidays.hpp"
 #include "script/script_items.hpp"
+#include "store/data_folder_files.hpp"
 #include "store/schedule_record.hpp"
 #include "store/store_error.hpp"
 #include "store/table.hpp"
 #include "store/transaction.hpp"
 
 #include <algorithm>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -21,9 +21,8 @@ namespace {
 namespace t = dispatch_texts;
 
 void showRemovalError(DispatchServices& services, const StoreError& error) {
-    services.dialogs.message(std::string(t::kRemoveHistoryTitle),
-                             error.text() + std::string(t::kRemoveHistoryError),
-                             MessageIcon::Error);
+    services.dialogs.notify(std::string(t::kRemoveHistoryTitle),
+                            error.text() + std::string(t::kRemoveHistoryError), MessageIcon::Error);
 }
 
 // Removes the expired records; store errors are collected in `errors` and shown by the caller
@@ -83,7 +82,8 @@ void removeExpired(DispatchServices& services, DayNumber today, std::vector<Stor
 
 } // namespace
 
-bool RemoveExpiredHistory(DispatchServices& services, DayNumber& checkedHistory) {
+bool RemoveExpiredHistory(DispatchServices& services, DayNumber& checkedHistory,
+                          BackgroundFailures& failures) {
     const DayNumber today = services.clock.today();
     if (!services.store || (checkedHistory != kNoDate && checkedHistory >= today)) {
         return false;
@@ -109,17 +109,24 @@ bool RemoveExpiredHistory(DispatchServices& services, DayNumber& checkedHistory)
             }
         }
     }
-    TrimEventLog(services.eventLog, settings, services.dataFolder);
+    const std::string trimFailure = "The event log could not be trimmed";
+    if (TrimEventLog(services.eventLog, settings, services.dataFolder) == TrimOutcome::Failed) {
+        failures.report(trimFailure, "the reason is noted in " + std::string(kDebugIniFile));
+    } else {
+        failures.resolve(trimFailure);
+    }
     if (checked) {
         services.eventLog.LogEvent(t::kHistoryEvent, t::kHistoryChecked);
     }
+    const std::string rollFailure = "The daily holiday roll failed";
     try {
         services.store->flush();
         if (services.config) {
             RollHolidays(*services.store, *services.config, today);
         }
+        failures.resolve(rollFailure);
     } catch (const StoreError& error) {
-        std::cerr << "vantoric: the daily holiday roll failed: " << error.what() << '\n';
+        failures.report(rollFailure, error.what());
     }
     return checked;
 }

@@ -4,6 +4,7 @@
 // holidays forward.
 
 #include "core/day_number.hpp"
+#include "dispatch/background_failures.hpp"
 #include "dispatch/dispatch_services.hpp"
 
 #include <cstddef>
@@ -21,6 +22,8 @@ inline constexpr std::size_t kHistoryRemovalBatch = 200;
 // holidays rolled forward (RollHolidays). Store errors are shown as "... error while removing
 // history" ("Cannot Remove History"); a failed removal does not stop the others. Returns
 // whether history copies were looked at.
-bool RemoveExpiredHistory(DispatchServices& services, DayNumber& checkedHistory);
+// A failed trim or holiday roll is reported to `failures`.
+bool RemoveExpiredHistory(DispatchServices& services, DayNumber& checkedHistory,
+                          BackgroundFailures& failures);
 
 } // namespace vt

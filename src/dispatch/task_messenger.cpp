@@ -41,7 +41,7 @@ void TaskMessenger::ShowTaskMessage(const ScheduleRecord& task) {
     }
     if (m_services.windows.openMessageWindows() >= kMaxMessageWindows) {
         m_services.windows.bringFrameForward();
-        m_services.dialogs.message(message.description, message.text, MessageIcon::Information);
+        m_services.dialogs.notify(message.description, message.text, MessageIcon::Information);
         return;
     }
     if (settings.UseVTMsg || !settings.UseModalMessage) {

@@ -361,12 +361,12 @@ RecurrenceOutcome PreviousOccurrence(ScheduleRecord& task, DayNumber date, TimeO
     return moveOccurrence(task, date, time, Way::Backward, stepping);
 }
 
-bool ReportRecurrenceOutcome(RecurrenceOutcome outcome, Dialogs& dialogs) {
+bool ReportRecurrenceOutcome(RecurrenceOutcome outcome, Dialogs& dialogs, BoxMode mode) {
     if (outcome != RecurrenceOutcome::InvalidUnits) {
         return false;
     }
-    dialogs.message(std::string(kInvalidUnitsTitle), std::string(kInvalidUnitsText),
-                    MessageIcon::Warning);
+    dialogs.show(std::string(kInvalidUnitsTitle), std::string(kInvalidUnitsText),
+                 MessageIcon::Warning, mode);
     return true;
 }
 

@@ -34,7 +34,9 @@ enum class Stepping { Jumps, OneAtATime };
                                                    TimeOfDay time,
                                                    Stepping stepping = Stepping::Jumps);
 
-// Shows the "Invalid Units" message when `outcome` is InvalidUnits; returns whether it did.
-bool ReportRecurrenceOutcome(RecurrenceOutcome outcome, Dialogs& dialogs);
+// Shows the "Invalid Units" message (as `mode` says) when `outcome` is InvalidUnits; returns
+// whether it did.
+bool ReportRecurrenceOutcome(RecurrenceOutcome outcome, Dialogs& dialogs,
+                             BoxMode mode = BoxMode::Modal);
 
 } // namespace vt

@@ -12,6 +12,7 @@
 #include "store/holiday_record.hpp"
 #include "store/message_link_record.hpp"
 #include "store/message_record.hpp"
+#include "store/pending_start_record.hpp"
 #include "store/schedule_record.hpp"
 #include "store/script_template_detail_record.hpp"
 #include "store/script_template_record.hpp"
@@ -29,6 +30,7 @@ using StoredRecordTypes =
     std::tuple<ScheduleRecord, HolidayRecord, ScriptingRecord, ScriptTemplateRecord,
                ScriptTemplateDetailRecord, MessageLinkRecord, SysHotKeyRecord, ClipboardRecord,
                ClipboardCategoryRecord, ContactRecord, ContactDetailRecord, ContactCategoryRecord,
-               CategoryRecord, TodoRecord, MessageRecord, UserRecord, VtusdRecord, ConfigRecord>;
+               CategoryRecord, TodoRecord, MessageRecord, UserRecord, VtusdRecord, ConfigRecord,
+               PendingStartRecord>;
 
 } // namespace vt

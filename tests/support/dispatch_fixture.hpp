@@ -23,6 +23,7 @@
 #include "support/recording_sound.hpp"
 #include "support/temp_folder.hpp"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -65,6 +66,15 @@ protected:
     }
 
     RecordStore& store() { return *m_store; }
+
+    // Opens the data file again, waiting at most `busyTimeout` for another process's lock.
+    void reopenStore(std::chrono::milliseconds busyTimeout) {
+        m_config.reset();
+        m_configStore.reset();
+        m_store = RecordStore::open(m_folder / "VT97.TPS", programSchema(), busyTimeout);
+        m_configStore = std::make_unique<DatabaseConfigStore>(*m_store);
+        m_config = std::make_unique<ConfigAccess>(*m_configStore, m_folder / "di98.INI");
+    }
 
     // A repeating task due at `date` `time` (every day), of type "Display Message".
     static ScheduleRecord DailyTask(std::string description, DayNumber date, TimeOfDay time) {
@@ -139,7 +149,6 @@ protected:
 
     // Every line the event log holds so far.
     std::vector<DispatchLogLine> logLines() {
-        log.close();
         std::ifstream in(m_folder / "VT_LOG.LOG", std::ios::binary);
         std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
         const auto size = static_cast<std::size_t>(layoutOf<EventLogRecord>().size);

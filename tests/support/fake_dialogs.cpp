@@ -33,6 +33,51 @@ void FakeDialogs::message(const std::string& title, const std::string& text, Mes
     record(DialogKind::Message, title, text).icon = icon;
 }
 
+void FakeDialogs::notify(const std::string& title, const std::string& text, MessageIcon icon) {
+    DialogCall& call = record(DialogKind::Message, title, text);
+    call.icon = icon;
+    call.waited = false;
+}
+
+std::shared_ptr<const PendingAnswer> FakeDialogs::askWithoutWaiting(const std::string& title,
+                                                                    const std::string& text,
+                                                                    Choice choice,
+                                                                    Answer defaultAnswer) {
+    DialogCall& call = record(DialogKind::Question, title, text);
+    call.icon = MessageIcon::Question;
+    call.choice = choice;
+    call.defaultAnswer = defaultAnswer;
+    call.waited = false;
+    auto pending = std::make_shared<PendingAnswer>();
+    if (!m_answers.empty()) {
+        pending->give(m_answers.front());
+        m_answers.pop_front();
+    } else {
+        m_openQuestions.push_back(pending);
+    }
+    return pending;
+}
+
+bool FakeDialogs::answerOpenQuestion(Answer answer) {
+    if (m_openQuestions.empty()) {
+        return false;
+    }
+    m_openQuestions.front()->give(answer);
+    m_openQuestions.pop_front();
+    return true;
+}
+
+std::size_t FakeDialogs::openQuestions() const {
+    return m_openQuestions.size();
+}
+
+std::vector<DialogCall> FakeDialogs::waitedFor() const {
+    std::vector<DialogCall> picked;
+    std::copy_if(m_calls.begin(), m_calls.end(), std::back_inserter(picked),
+                 [](const DialogCall& call) { return call.waited; });
+    return picked;
+}
+
 Answer FakeDialogs::ask(const std::string& title, const std::string& text, Choice choice,
                         Answer defaultAnswer) {
     DialogCall& call = record(DialogKind::Question, title, text);

@@ -1,12 +1,14 @@
 #pragma once
 // Dialogs for tests: records every message box, question and chooser in the order shown, and
 // answers from replies the test queued beforehand. A question or chooser with no queued reply
-// fails the test (and then answers with its default, or as cancelled).
+// fails the test (and then answers with its default, or as cancelled); a question asked without
+// waiting takes a queued reply at once, or stays open until the test answers it.
 
 #include "platform/dialogs.hpp"
 
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +29,9 @@ struct DialogCall {
     std::string startFolder;
     std::string filter;
     std::string checkboxLabel;
+    // Whether the caller waited for the dialog to close (false for notify and
+    // askWithoutWaiting).
+    bool waited = true;
 };
 
 // What to do when a question or chooser comes with no queued reply.
@@ -38,8 +43,12 @@ public:
         : m_whenUnscripted(whenUnscripted) {}
 
     void message(const std::string& title, const std::string& text, MessageIcon icon) override;
+    void notify(const std::string& title, const std::string& text, MessageIcon icon) override;
     Answer ask(const std::string& title, const std::string& text, Choice choice,
                Answer defaultAnswer) override;
+    std::shared_ptr<const PendingAnswer> askWithoutWaiting(const std::string& title,
+                                                           const std::string& text, Choice choice,
+                                                           Answer defaultAnswer) override;
     std::optional<std::string> chooseFolder(const std::string& title,
                                             const std::string& startFolder) override;
     std::optional<std::string> chooseOpenFile(const std::string& title,
@@ -63,6 +72,14 @@ public:
     void queuePassword(std::optional<PasswordEntry> entry) {
         m_passwords.push_back(std::move(entry));
     }
+
+    // Answers the oldest question asked without waiting that is still open; returns false
+    // when none is open.
+    bool answerOpenQuestion(Answer answer);
+    // How many questions asked without waiting are still open.
+    std::size_t openQuestions() const;
+    // The dialogs shown so far that held their caller until they closed.
+    std::vector<DialogCall> waitedFor() const;
 
     // Every dialog shown so far, in order.
     const std::vector<DialogCall>& calls() const { return m_calls; }
@@ -88,6 +105,7 @@ private:
     std::deque<std::optional<std::string>> m_openFiles;
     std::deque<std::optional<std::string>> m_saveFiles;
     std::deque<std::optional<PasswordEntry>> m_passwords;
+    std::deque<std::shared_ptr<PendingAnswer>> m_openQuestions;
 };
 
 } // namespace vt::test

@@ -85,6 +85,27 @@ void setFilter(QFileDialog& dialog, const std::string& filter) {
     }
 }
 
+// A question box with `choice`'s buttons, `defaultAnswer` on Enter and the escape answer on
+// Escape and the close button.
+void prepareQuestion(QMessageBox& box, Choice choice, Answer defaultAnswer) {
+    box.setTextFormat(Qt::PlainText);
+    if (QAbstractButton* preferred = box.button(toQtButton(defaultAnswer))) {
+        box.setDefaultButton(qobject_cast<QPushButton*>(preferred));
+    }
+    box.setEscapeButton(box.button(toQtButton(escapeAnswerOf(choice))));
+}
+
+// The answer of the button `clicked` of `box`; the escape answer when none matches.
+Answer answerOf(const QMessageBox& box, const QAbstractButton* clicked, Choice choice) {
+    for (const Answer answer : {Answer::Ok, Answer::Yes, Answer::No, Answer::Cancel}) {
+        const QAbstractButton* button = box.button(toQtButton(answer));
+        if (button != nullptr && button == clicked) {
+            return answer;
+        }
+    }
+    return escapeAnswerOf(choice);
+}
+
 } // namespace
 
 QtDialogs::QtDialogs(QWidget* parent)
@@ -102,24 +123,43 @@ void QtDialogs::message(const std::string& title, const std::string& text, Messa
     box.exec();
 }
 
+void QtDialogs::notify(const std::string& title, const std::string& text, MessageIcon icon) {
+    // Top-level, so that closing or hiding the frame leaves it standing.
+    auto* box = new QMessageBox(toQtIcon(icon), QString::fromStdString(title), displayText(text),
+                                QMessageBox::Ok);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+}
+
 Answer QtDialogs::ask(const std::string& title, const std::string& text, Choice choice,
                       Answer defaultAnswer) {
     QMessageBox box(QMessageBox::Question, QString::fromStdString(title), displayText(text),
                     buttonsOf(choice), m_parent);
-    box.setTextFormat(Qt::PlainText);
-    if (QAbstractButton* preferred = box.button(toQtButton(defaultAnswer))) {
-        box.setDefaultButton(qobject_cast<QPushButton*>(preferred));
-    }
-    const Answer escape = escapeAnswerOf(choice);
-    box.setEscapeButton(box.button(toQtButton(escape)));
+    prepareQuestion(box, choice, defaultAnswer);
     box.exec();
-    for (const Answer answer : {Answer::Ok, Answer::Yes, Answer::No, Answer::Cancel}) {
-        const QAbstractButton* button = box.button(toQtButton(answer));
-        if (button != nullptr && button == box.clickedButton()) {
-            return answer;
-        }
-    }
-    return escape;
+    return answerOf(box, box.clickedButton(), choice);
+}
+
+std::shared_ptr<const PendingAnswer> QtDialogs::askWithoutWaiting(const std::string& title,
+                                                                  const std::string& text,
+                                                                  Choice choice,
+                                                                  Answer defaultAnswer) {
+    auto pending = std::make_shared<PendingAnswer>();
+    auto* box = new QMessageBox(QMessageBox::Question, QString::fromStdString(title),
+                                displayText(text), buttonsOf(choice));
+    prepareQuestion(*box, choice, defaultAnswer);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    // Only a button press (Escape and the close button press the escape button) answers; a box
+    // destroyed as the program ends leaves the question open.
+    QObject::connect(box, &QMessageBox::buttonClicked, box,
+                     [box, pending, choice](QAbstractButton* clicked) {
+                         pending->give(answerOf(*box, clicked, choice));
+                     });
+    box->show();
+    return pending;
 }
 
 std::optional<std::string> QtDialogs::chooseFolder(const std::string& title,

@@ -1,6 +1,7 @@
 #pragma once
-// Message boxes, questions, file and folder choosers and the password window, as modal Qt
-// Widgets dialogs. Texts are shown as plain text (never as HTML), with "\r\n" line breaks.
+// Message boxes, questions, file and folder choosers and the password window, as Qt Widgets
+// dialogs: modal ones, and message boxes and questions that do not wait. Texts are shown as plain
+// text (never as HTML), with "\r\n" line breaks.
 
 #include "platform/dialogs.hpp"
 
@@ -20,10 +21,16 @@ public:
 
     // Shows a modal message box with one OK button.
     void message(const std::string& title, const std::string& text, MessageIcon icon) override;
+    // Shows a message box that deletes itself when closed; returns at once.
+    void notify(const std::string& title, const std::string& text, MessageIcon icon) override;
     // Asks a modal question; returns the button pressed, Escape or closing gives Cancel (No
     // when there is no Cancel button).
     Answer ask(const std::string& title, const std::string& text, Choice choice,
                Answer defaultAnswer) override;
+    // Asks the same question in a window that deletes itself when answered; returns at once.
+    std::shared_ptr<const PendingAnswer> askWithoutWaiting(const std::string& title,
+                                                           const std::string& text, Choice choice,
+                                                           Answer defaultAnswer) override;
     // Lets the user pick a folder (only folders shown); nullopt when cancelled.
     std::optional<std::string> chooseFolder(const std::string& title,
                                             const std::string& startFolder) override;

@@ -101,5 +101,24 @@ TEST_F(HistoryCleanupTest, WithoutExpiryNothingIsRemovedButTheHolidaysStillRoll)
     EXPECT_TRUE(logged(t::kHistoryEvent).empty());
 }
 
+TEST_F(HistoryCleanupTest, AFailedTrimIsLoggedAndShownUntilTheNextGoodScan) {
+    settings.LogEvents = true;
+    settings.MaxLogSize = 200 * 182;
+    for (int i = 0; i < 250; ++i) {
+        log.LogEvent("Filler", std::to_string(i));
+    }
+    // The trimmed copy cannot be written: a folder stands where it would go.
+    std::filesystem::create_directories(m_folder / "VT_LOG.LOG.trim" / "inside");
+
+    dispatcher.RemoveExpiredHistory();
+    EXPECT_EQ(logged(BackgroundFailures::kErrorEvent),
+              std::vector<std::string>{
+                  "The event log could not be trimmed: the reason is noted in DEBUG.INI"});
+    EXPECT_EQ(dispatcher.statusText(),
+              "The event log could not be trimmed: the reason is noted in DEBUG.INI");
+    dispatcher.ScanDueTasks();
+    EXPECT_EQ(dispatcher.statusText(), "No tasks pending");
+}
+
 } // namespace
 } // namespace vt
