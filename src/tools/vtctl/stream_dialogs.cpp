@@ -25,10 +25,23 @@ void StreamDialogs::message(const std::string& title, const std::string& text, M
     m_err << "vtctl: " << (title.empty() ? "" : title + ": ") << oneLine(text) << '\n';
 }
 
+void StreamDialogs::notify(const std::string& title, const std::string& text, MessageIcon icon) {
+    message(title, text, icon);
+}
+
 Answer StreamDialogs::ask(const std::string& title, const std::string& text, Choice,
                           Answer defaultAnswer) {
     message(title, text, MessageIcon::Question);
     return defaultAnswer;
+}
+
+std::shared_ptr<const PendingAnswer> StreamDialogs::askWithoutWaiting(const std::string& title,
+                                                                      const std::string& text,
+                                                                      Choice choice,
+                                                                      Answer defaultAnswer) {
+    auto pending = std::make_shared<PendingAnswer>();
+    pending->give(ask(title, text, choice, defaultAnswer));
+    return pending;
 }
 
 std::optional<std::string> StreamDialogs::chooseFolder(const std::string&, const std::string&) {

@@ -5,6 +5,7 @@
 #include "platform/dialogs.hpp"
 
 #include <iosfwd>
+#include <memory>
 
 namespace vt {
 
@@ -15,8 +16,14 @@ public:
 
     // Writes "vtctl: title: text" with the text's line breaks as blanks.
     void message(const std::string& title, const std::string& text, MessageIcon icon) override;
+    // The same line: nothing waits on standard error.
+    void notify(const std::string& title, const std::string& text, MessageIcon icon) override;
     Answer ask(const std::string& title, const std::string& text, Choice choice,
                Answer defaultAnswer) override;
+    // Answered at once with the default, as ask().
+    std::shared_ptr<const PendingAnswer> askWithoutWaiting(const std::string& title,
+                                                           const std::string& text, Choice choice,
+                                                           Answer defaultAnswer) override;
     std::optional<std::string> chooseFolder(const std::string& title,
                                             const std::string& startFolder) override;
     std::optional<std::string> chooseOpenFile(const std::string& title,
