@@ -98,7 +98,7 @@ TEST_F(OptionsSaveTest, ANewPasswordIsStoredAsItsHashAndEmptyBoxesKeepIt) {
 
 TEST_F(OptionsSaveTest, TheLockIsNotSwitchedOnWithoutAPassword) {
     start();
-    auto edited = runtime->settings;
+    auto edited = runtime->settings();
     edited.SysLock = true;
     for (const PasswordChange& typed : {PasswordChange{}, PasswordChange{"  ", "  "}}) {
         dialogs.clearCalls();
@@ -106,7 +106,7 @@ TEST_F(OptionsSaveTest, TheLockIsNotSwitchedOnWithoutAPassword) {
         ASSERT_EQ(dialogs.messages().size(), 1u);
         EXPECT_EQ(dialogs.messages()[0].text, "The system lock needs a password.");
         EXPECT_EQ(runtime->config->GETCONFIG("SysLock", "0"), "0");
-        EXPECT_FALSE(runtime->settings.SysLock);
+        EXPECT_FALSE(runtime->settings().SysLock);
     }
 }
 
